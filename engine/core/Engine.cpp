@@ -1,0 +1,679 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/SceneData.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeName.h"
+
+namespace engine {
+
+Engine* Engine::current_ = nullptr;
+
+
+namespace {
+// Runs one lifecycle call; an exception is logged with the component's type and goes no further.
+template <class Fn>
+void Guarded(Behaviour* b, const char* what, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Log::Error("Exception in " + DemangledName(typeid(*b)) + "." + what + ": " + e.what());
+  } catch (...) {
+    Log::Error("Exception in " + DemangledName(typeid(*b)) + "." + what);
+  }
+}
+
+bool EntryLess(int ao, std::uint64_t as, int bo, std::uint64_t bs) { return ao != bo ? ao < bo : as < bs; }
+
+void SortByExecution(std::vector<Behaviour*>& list) {
+  std::stable_sort(list.begin(), list.end(), [](Behaviour* a, Behaviour* b) {
+    return EntryLess(a->ExecutionOrder(), a->creationSequence(), b->ExecutionOrder(), b->creationSequence());
+  });
+}
+}  // namespace
+
+Engine::Engine() {
+  assert(current_ == nullptr && "one engine at a time");
+  current_ = this;
+  random_ = Random::Seeded(0);
+  activeScene_ = CreateScene("Untitled", "", -1);
+}
+
+Engine::~Engine() {
+  DestroyEverything();
+  for (auto& h : hooks_) h.clear();
+  while (!modules_.empty()) modules_.pop_back();
+  moduleIndex_.clear();
+  MainThread::Clear();
+  current_ = nullptr;
+}
+
+Engine& Engine::current() {
+  assert(current_ && "no engine is running");
+  return *current_;
+}
+
+Engine* Engine::currentOrNull() { return current_; }
+
+// ---------------------------------------------------------------- frame
+
+void Engine::Step(float unscaledDeltaSeconds) {
+  if (!playing_) return;
+  TimeState& t = time_;
+  t.frameCount++;
+  float unscaled = unscaledDeltaSeconds > 0.0f ? unscaledDeltaSeconds : 0.0f;
+  t.unscaledDeltaTime = unscaled;
+  t.deltaTime = std::min(unscaled, t.maximumDeltaTime) * t.timeScale;
+  t.unscaledTime += unscaled;
+  t.realtimeSinceStartup += unscaled;
+  t.time += t.deltaTime;
+
+  MainThread::Drain();
+  RunHooks(Phase::Input);
+
+  while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-7) {
+    t.fixedTime += t.fixedDeltaTime;
+    t.fixedUnscaledTime += t.fixedDeltaTime;
+    t.inFixedTimeStep = true;
+    ForEachUpdating([](Behaviour* b) { Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
+    RunHooks(Phase::FixedPhysics);
+    RunHooks(Phase::FixedEvents);
+    RunHooks(Phase::FixedWaits);
+    t.inFixedTimeStep = false;
+  }
+
+  RunStarts();
+  ForEachUpdating([](Behaviour* b) { Guarded(b, "Update", [b] { b->Update(); }); });
+  RunHooks(Phase::TaskResume);
+  RunHooks(Phase::TweenUpdate);
+  ForEachUpdating([](Behaviour* b) { Guarded(b, "LateUpdate", [b] { b->LateUpdate(); }); });
+  RunHooks(Phase::LateUpdateEnd);
+  RunHooks(Phase::Render);
+  RunHooks(Phase::EndOfFrame);
+  ProcessDestroys();
+  ProcessSceneOps();
+  ProcessDestroys();
+  RunHooks(Phase::FrameEnd);
+  if (quitRequested_) Quit();
+}
+
+template <class Fn>
+void Engine::ForEachUpdating(Fn&& fn) {
+  if (updating_.empty()) return;
+  std::vector<Behaviour*> snapshot;
+  snapshot.reserve(updating_.size());
+  for (const auto& e : updating_) snapshot.push_back(e.behaviour);
+  for (Behaviour* b : snapshot) {
+    if (b->alive() && b->enabledActive_ && b->started_) fn(b);
+  }
+}
+
+void Engine::RunStarts() {
+  for (int round = 0; round < 64 && !pendingStarts_.empty(); ++round) {
+    std::vector<Behaviour*> batch;
+    batch.swap(pendingStarts_);
+    SortByExecution(batch);
+    for (Behaviour* b : batch) {
+      if (b->tornDown_) continue;
+      b->startPending_ = false;
+      if (!b->alive() || !b->enabledActive_ || b->started_) continue;
+      b->started_ = true;
+      Guarded(b, "Start", [b] { b->Start(); });
+    }
+  }
+}
+
+Engine::HookId Engine::AddHook(Phase phase, std::function<void()> fn, int order) {
+  auto& list = hooks_[static_cast<int>(phase)];
+  Hook h{nextHookId_++, order, std::move(fn)};
+  auto pos = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& x) { return o < x.order; });
+  list.insert(pos, std::move(h));
+  return nextHookId_ - 1;
+}
+
+void Engine::RemoveHook(HookId id) {
+  for (auto& list : hooks_) {
+    for (auto& h : list) {
+      if (h.id == id) h.fn = nullptr;
+    }
+    std::erase_if(list, [](const Hook& h) { return !h.fn; });
+  }
+}
+
+void Engine::RunHooks(Phase phase) {
+  auto& list = hooks_[static_cast<int>(phase)];
+  if (list.empty()) return;
+  std::vector<std::function<void()>> snapshot;
+  snapshot.reserve(list.size());
+  for (auto& h : list) snapshot.push_back(h.fn);
+  for (auto& fn : snapshot) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Exception in engine phase: ") + e.what());
+    }
+  }
+}
+
+void Engine::DispatchToBehaviours(const std::function<void(Behaviour*)>& fn) {
+  std::vector<Behaviour*> targets;
+  for (const auto& e : updating_) targets.push_back(e.behaviour);
+  for (Behaviour* b : targets) {
+    if (b->alive() && b->enabledActive_) fn(b);
+  }
+}
+
+void Engine::SetPaused(bool paused) {
+  paused_ = paused;
+  DispatchToBehaviours([paused](Behaviour* b) {
+    Guarded(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
+  });
+  pauseChanged_.Raise(paused);
+}
+
+void Engine::SetFocused(bool focused) {
+  DispatchToBehaviours([focused](Behaviour* b) {
+    Guarded(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
+  });
+  focusChanged_.Raise(focused);
+}
+
+void Engine::Quit() {
+  if (quitDone_) return;
+  quitDone_ = true;
+  quitRequested_ = true;
+  Log::Info("Application quitting");
+  DispatchToBehaviours([](Behaviour* b) { Guarded(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); }); });
+  quitting_.Raise();
+  DestroyEverything();
+  playing_ = false;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Engine::EndActivationBatch() {
+  if (--batchDepth_ > 0) return;
+  while (!batchQueue_.empty()) {
+    std::vector<Behaviour*> batch;
+    batch.swap(batchQueue_);
+    SortByExecution(batch);
+    for (Behaviour* b : batch) b->queued_ = false;
+    for (Behaviour* b : batch) {
+      if (b->tornDown_ || !b->alive() || !b->gameObject()->activeInHierarchy()) continue;
+      RunAwakeAndEnable(b);
+    }
+  }
+}
+
+void Engine::Activate(Behaviour* b) {
+  if (batchDepth_ > 0) {
+    if (!b->queued_) {
+      b->queued_ = true;
+      batchQueue_.push_back(b);
+    }
+    return;
+  }
+  RunAwakeAndEnable(b);
+}
+
+void Engine::RunAwakeAndEnable(Behaviour* b) {
+  if (!b->alive()) return;
+  if (!b->awoken_) {
+    b->awoken_ = true;
+    Guarded(b, "Awake", [b] { b->Awake(); });
+    if (!b->alive()) return;
+  }
+  if (b->enabled_ && !b->enabledActive_ && b->gameObject()->activeInHierarchy()) {
+    b->enabledActive_ = true;
+    InsertUpdate(b);
+    if (!b->started_ && !b->startPending_) {
+      b->startPending_ = true;
+      pendingStarts_.push_back(b);
+    }
+    Guarded(b, "OnEnable", [b] { b->OnEnable(); });
+  }
+}
+
+void Engine::Deactivate(Behaviour* b) {
+  if (!b->enabledActive_) return;
+  b->enabledActive_ = false;
+  RemoveUpdate(b);
+  Guarded(b, "OnDisable", [b] { b->OnDisable(); });
+}
+
+void Engine::InsertUpdate(Behaviour* b) {
+  int order = b->ExecutionOrder();
+  std::uint64_t seq = b->creationSequence();
+  auto pos = std::upper_bound(updating_.begin(), updating_.end(), std::make_pair(order, seq),
+                              [](const std::pair<int, std::uint64_t>& k, const UpdateEntry& e) {
+                                return EntryLess(k.first, k.second, e.order, e.sequence);
+                              });
+  updating_.insert(pos, UpdateEntry{order, seq, b});
+}
+
+void Engine::RemoveUpdate(Behaviour* b) {
+  int order = b->ExecutionOrder();
+  std::uint64_t seq = b->creationSequence();
+  auto pos = std::lower_bound(updating_.begin(), updating_.end(), std::make_pair(order, seq),
+                              [](const UpdateEntry& e, const std::pair<int, std::uint64_t>& k) {
+                                return EntryLess(e.order, e.sequence, k.first, k.second);
+                              });
+  if (pos != updating_.end() && pos->behaviour == b) {
+    updating_.erase(pos);
+    return;
+  }
+  std::erase_if(updating_, [b](const UpdateEntry& e) { return e.behaviour == b; });
+}
+
+void Engine::AttachComponent(Component* c) {
+  c->sequence_ = nextSequence_++;
+  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (c->gameObject()->activeInHierarchy()) Activate(b);
+  }
+}
+
+void Engine::OnActiveInHierarchyChanged(GameObject* go, bool) {
+  // First settle the flags of the whole subtree, then make the calls.
+  std::vector<GameObject*> changed;
+  std::vector<GameObject*> stack{go};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    Transform* p = g->transform_->parent();
+    bool parentActive = p ? p->gameObject()->activeInHierarchy_ : true;
+    bool now = parentActive && g->activeSelf_;
+    if (now == g->activeInHierarchy_) continue;
+    g->activeInHierarchy_ = now;
+    changed.push_back(g);
+    const auto& kids = g->transform_->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+  }
+  for (GameObject* g : changed) {
+    if (g->tornDown_) continue;
+    for (Component* c : g->components()) {
+      auto* b = dynamic_cast<Behaviour*>(c);
+      if (!b) continue;
+      if (g->activeInHierarchy_) {
+        Activate(b);
+      } else {
+        Deactivate(b);
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Engine::NewGameObject(std::string name, Transform* parent) {
+  SceneData* scene = nullptr;
+  if (parent) {
+    scene = FindScene(parent->gameObject()->sceneHandle_);
+  }
+  if (!scene) scene = TargetSceneForNewObjects();
+  auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene ? scene->handle : 0));
+  GameObject* go = owned.get();
+  objects_.emplace(go, std::move(owned));
+  auto t = std::make_unique<Transform>();
+  t->gameObject_ = go;
+  t->sequence_ = nextSequence_++;
+  go->transform_ = t.get();
+  go->components_.push_back(std::move(t));
+  if (scene) scene->roots.push_back(go);
+  if (parent) go->transform_->SetParent(parent, false);
+  return go;
+}
+
+void Engine::Destroy(Object* object, float delay) {
+  if (!object || !object->alive()) return;
+  if (delay > 0.0f) {
+    delayedDestroys_.push_back({object->lifeToken(), time_.time + delay});
+    return;
+  }
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    std::vector<GameObject*> stack{go};
+    while (!stack.empty()) {
+      GameObject* g = stack.back();
+      stack.pop_back();
+      g->MarkDead();
+      for (auto& c : g->components_) c->MarkDead();
+      for (Transform* child : g->transform_->children()) stack.push_back(child->gameObject());
+    }
+    destroyQueue_.push_back(go);
+    return;
+  }
+  if (auto* c = dynamic_cast<Component*>(object)) {
+    if (dynamic_cast<Transform*>(c)) {
+      Log::Error("Can't destroy Transform component of '" + c->gameObject()->name() +
+                 "'. Destroy the GameObject instead.");
+      return;
+    }
+    c->MarkDead();
+    destroyQueue_.push_back(c);
+    return;
+  }
+  object->MarkDead();
+}
+
+void Engine::ProcessDestroys() {
+  if (!delayedDestroys_.empty()) {
+    std::vector<DelayedDestroy> due;
+    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
+      if (!d.token->target) return true;
+      if (d.due <= time_.time + 1e-9) {
+        due.push_back(d);
+        return true;
+      }
+      return false;
+    });
+    for (auto& d : due) {
+      if (d.token->target) Destroy(d.token->target, 0.0f);
+    }
+  }
+  if (destroyQueue_.empty()) return;
+
+  std::vector<GameObject*> freedObjects;
+  std::vector<std::unique_ptr<Component>> freedComponents;
+  for (int round = 0; round < 64 && !destroyQueue_.empty(); ++round) {
+    std::vector<Object*> queue;
+    queue.swap(destroyQueue_);
+    for (Object* o : queue) {
+      if (o->tornDown_) continue;
+      if (auto* go = dynamic_cast<GameObject*>(o)) {
+        TearDown(go);
+        std::vector<GameObject*> stack{go};
+        while (!stack.empty()) {
+          GameObject* g = stack.back();
+          stack.pop_back();
+          freedObjects.push_back(g);
+          for (Transform* child : g->transform_->children()) stack.push_back(child->gameObject());
+        }
+        go->transform_->DetachFromParent();
+        if (SceneData* s = FindScene(go->sceneHandle_)) std::erase(s->roots, go);
+        if (dontDestroyScene_ && dontDestroyScene_->handle == go->sceneHandle_) std::erase(dontDestroyScene_->roots, go);
+      } else if (auto* c = static_cast<Component*>(o); c->gameObject_) {
+        TearDownComponent(c);
+        auto& list = c->gameObject_->components_;
+        for (auto it = list.begin(); it != list.end(); ++it) {
+          if (it->get() == c) {
+            freedComponents.push_back(std::move(*it));
+            list.erase(it);
+            break;
+          }
+        }
+      }
+    }
+  }
+  auto isGone = [](Behaviour* b) { return b->tornDown_; };
+  std::erase_if(pendingStarts_, isGone);
+  std::erase_if(batchQueue_, isGone);
+  for (GameObject* g : freedObjects) objects_.erase(g);
+}
+
+void Engine::TearDown(GameObject* go) {
+  std::vector<GameObject*> nodes;
+  std::vector<GameObject*> stack{go};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    nodes.push_back(g);
+    const auto& kids = g->transform_->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+  }
+  for (GameObject* g : nodes) {
+    for (Component* c : g->components()) {
+      if (auto* b = dynamic_cast<Behaviour*>(c)) Deactivate(b);
+    }
+  }
+  for (GameObject* g : nodes) {
+    std::vector<Component*> comps;
+    for (auto& c : g->components_) comps.push_back(c.get());
+    for (Component* c : comps) TearDownComponent(c);
+    g->MarkDead();
+    g->tornDown_ = true;
+  }
+}
+
+void Engine::TearDownComponent(Component* c) {
+  if (c->tornDown_) return;
+  c->MarkDead();
+  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    Deactivate(b);
+    if (b->awoken_) Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
+  }
+  c->tornDown_ = true;
+}
+
+void Engine::DestroyEverything() {
+  for (int round = 0; round < 16 && !objects_.empty(); ++round) {
+    std::vector<GameObject*> roots;
+    for (auto& [key, go] : objects_) {
+      if (!go->transform_->parent() && !go->tornDown_) roots.push_back(go.get());
+    }
+    std::sort(roots.begin(), roots.end(),
+              [](GameObject* a, GameObject* b) { return a->transform_->creationSequence() < b->transform_->creationSequence(); });
+    for (GameObject* r : roots) Destroy(r, 0.0f);
+    ProcessDestroys();
+  }
+  delayedDestroys_.clear();
+}
+
+void Engine::MoveToScene(GameObject* root, int sceneHandle) {
+  std::vector<GameObject*> stack{root};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    g->sceneHandle_ = sceneHandle;
+    for (Transform* child : g->transform_->children()) stack.push_back(child->gameObject());
+  }
+}
+
+GameObject* Engine::CloneObject(GameObject* original, Transform* parent, bool worldPositionStays) {
+  if (!IsAlive(original)) {
+    Log::Error("The object you want to instantiate is null.");
+    return nullptr;
+  }
+  ActivationBatch batch;
+  CloneMap map;
+  std::vector<Component*> copies;
+  std::function<GameObject*(GameObject*, Transform*)> copyTree = [&](GameObject* src, Transform* under) {
+    GameObject* dst = NewGameObject(src->name(), under);
+    map.Add(src, dst);
+    dst->tag_ = src->tag_;
+    dst->layer_ = src->layer_;
+    Transform* st = src->transform_;
+    if (st->cloner_ && typeid(*st) != typeid(Transform)) {
+      st->cloner_(*st, *dst);
+    }
+    Transform* dt = dst->transform_;
+    dt->SetLocalPosition(st->localPosition());
+    dt->SetLocalRotation(st->localRotation());
+    dt->SetLocalScale(st->localScale());
+    map.Add(st, dt);
+    copies.push_back(dt);
+    dst->SetActive(src->activeSelf_);
+    for (Component* c : src->components()) {
+      if (c == st) continue;
+      if (!c->cloner_) {
+        Log::Warning("Component " + DemangledName(typeid(*c)) + " of '" + src->name() + "' cannot be copied");
+        continue;
+      }
+      Component* copy = c->cloner_(*c, *dst);
+      map.Add(c, copy);
+      copies.push_back(copy);
+    }
+    for (Transform* child : st->children()) copyTree(child->gameObject(), dt);
+    return dst;
+  };
+  GameObject* root = copyTree(original, nullptr);
+  root->SetName(original->name() + "(Clone)");
+  if (parent) root->transform_->SetParent(parent, worldPositionStays);
+  if (worldPositionStays || !parent) {
+    root->transform_->SetPositionAndRotation(original->transform_->position(), original->transform_->rotation());
+  }
+  for (Component* c : copies) c->OnCloned(map);
+  return root;
+}
+
+GameObject* Engine::InstantiatePrefab(const Prefab& prefab, Transform* parent, bool worldPositionStays) {
+  if (prefab.original()) return CloneObject(prefab.original(), parent, worldPositionStays);
+  if (!prefab.builder()) {
+    Log::Error("The object you want to instantiate is null.");
+    return nullptr;
+  }
+  ActivationBatch batch;
+  GameObject* root = NewGameObject(prefab.name(), nullptr);
+  try {
+    prefab.builder()(*root);
+  } catch (const std::exception& e) {
+    Log::Error("Template '" + prefab.name() + "' failed to build: " + e.what());
+  }
+  root->SetName(prefab.name() + "(Clone)");
+  if (parent) root->transform_->SetParent(parent, worldPositionStays);
+  return root;
+}
+
+void Engine::ForEachObject(const std::function<bool(GameObject*)>& fn, bool includeInactive) const {
+  std::vector<const SceneData*> scenes;
+  for (auto& s : scenes_) scenes.push_back(s.get());
+  if (dontDestroyScene_) scenes.push_back(dontDestroyScene_.get());
+  for (const SceneData* s : scenes) {
+    std::vector<GameObject*> stack(s->roots.rbegin(), s->roots.rend());
+    while (!stack.empty()) {
+      GameObject* g = stack.back();
+      stack.pop_back();
+      if (!g->alive()) continue;
+      if (!includeInactive && !g->activeInHierarchy_) continue;
+      if (!fn(g)) return;
+      const auto& kids = g->transform_->children();
+      for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+  }
+}
+
+// ---------------------------------------------------------------- scenes
+
+int Engine::CreateScene(const std::string& name, const std::string& path, int buildIndex) {
+  auto s = std::make_unique<SceneData>();
+  s->handle = nextSceneHandle_++;
+  s->name = name;
+  s->path = path;
+  s->buildIndex = buildIndex;
+  int handle = s->handle;
+  scenes_.push_back(std::move(s));
+  return handle;
+}
+
+const SceneData* Engine::SceneRecord(int handle) const {
+  if (const SceneData* s = FindScene(handle)) return s;
+  for (auto& s : unloadedScenes_) {
+    if (s->handle == handle) return s.get();
+  }
+  return nullptr;
+}
+
+SceneData* Engine::FindScene(int handle) const {
+  if (handle == 0) return nullptr;
+  for (auto& s : scenes_) {
+    if (s->handle == handle) return s.get();
+  }
+  if (dontDestroyScene_ && dontDestroyScene_->handle == handle) return dontDestroyScene_.get();
+  return nullptr;
+}
+
+SceneData* Engine::TargetSceneForNewObjects() const {
+  if (SceneData* s = FindScene(buildingScene_)) return s;
+  if (SceneData* s = FindScene(activeScene_)) return s;
+  if (!scenes_.empty()) return scenes_.front().get();
+  auto* self = const_cast<Engine*>(this);
+  self->activeScene_ = self->CreateScene("Untitled", "", -1);
+  return FindScene(activeScene_);
+}
+
+SceneData& Engine::DontDestroyScene() {
+  if (!dontDestroyScene_) {
+    dontDestroyScene_ = std::make_unique<SceneData>();
+    dontDestroyScene_->handle = nextSceneHandle_++;
+    dontDestroyScene_->name = "DontDestroyOnLoad";
+  }
+  return *dontDestroyScene_;
+}
+
+void Engine::UnloadSceneNow(int handle) {
+  SceneData* s = FindScene(handle);
+  if (!s || s == dontDestroyScene_.get()) return;
+  std::vector<GameObject*> roots = s->roots;
+  for (GameObject* r : roots) Destroy(r, 0.0f);
+  ProcessDestroys();
+  Scene unloaded(handle);
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [handle](auto& p) { return p->handle == handle; });
+  std::unique_ptr<SceneData> gone = std::move(*it);
+  scenes_.erase(it);
+  gone->loaded = false;
+  gone->roots.clear();
+  unloadedScenes_.push_back(std::move(gone));
+  if (activeScene_ == handle) {
+    int before = activeScene_;
+    activeScene_ = scenes_.empty() ? 0 : scenes_.front()->handle;
+    if (activeScene_ != 0) activeSceneChanged_.Raise(Scene(before), Scene(activeScene_));
+  }
+  sceneUnloaded_.Raise(unloaded);
+}
+
+void Engine::ProcessSceneOps() {
+  if (sceneOps_.empty()) return;
+  std::vector<std::unique_ptr<PendingSceneOp>> ops;
+  ops.swap(sceneOps_);
+  std::vector<std::unique_ptr<PendingSceneOp>> waiting;
+  for (auto& p : ops) {
+    if (p->kind == PendingSceneOp::Kind::Unload) {
+      UnloadSceneNow(p->handle);
+      p->op->Finish(false);
+      continue;
+    }
+    if (p->frame == time_.frameCount || !p->op->allowSceneActivation) {
+      p->op->SetProgress(0.9f);
+      waiting.push_back(std::move(p));
+      continue;
+    }
+    BuildScene(p->path, p->buildIndex, p->builder, p->mode);
+    p->op->Finish(false);
+  }
+  for (auto& p : sceneOps_) waiting.push_back(std::move(p));
+  sceneOps_ = std::move(waiting);
+}
+
+Scene Engine::BuildScene(const std::string& path, int buildIndex, const SceneManager::Builder& builder,
+                         LoadSceneMode mode) {
+  if (mode == LoadSceneMode::Single) {
+    std::vector<int> handles;
+    for (auto& s : scenes_) handles.push_back(s->handle);
+    for (int h : handles) UnloadSceneNow(h);
+  }
+  int handle = CreateScene(SceneManager::NameOfPath(path), path, buildIndex);
+  int previousActive = activeScene_;
+  if (mode == LoadSceneMode::Single || !FindScene(activeScene_)) activeScene_ = handle;
+  int outerBuilding = buildingScene_;
+  buildingScene_ = handle;
+  {
+    ActivationBatch batch;
+    try {
+      builder();
+    } catch (const std::exception& e) {
+      Log::Error("Scene '" + path + "' failed to build: " + e.what());
+    }
+  }
+  buildingScene_ = outerBuilding;
+  Scene scene(handle);
+  if (activeScene_ != previousActive) activeSceneChanged_.Raise(Scene(previousActive), scene);
+  sceneLoaded_.Raise(scene, mode);
+  return scene;
+}
+
+}  // namespace engine

@@ -1,0 +1,250 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Event.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+class Object;
+class GameObject;
+class Component;
+class Behaviour;
+class Transform;
+class Prefab;
+class AsyncOperation;
+struct SceneData;
+
+// Points of the frame where engine modules plug in. One frame runs:
+// time advance, main-thread queue, Input, fixed steps (fixed updates, FixedPhysics, FixedEvents,
+// FixedWaits each), pending starts, updates, TaskResume, TweenUpdate, late updates, LateUpdateEnd,
+// Render, EndOfFrame, deferred destroys and scene activation, FrameEnd.
+enum class Phase : int {
+  Input,
+  FixedPhysics,
+  FixedEvents,
+  FixedWaits,
+  TaskResume,
+  TweenUpdate,
+  LateUpdateEnd,
+  Render,
+  EndOfFrame,
+  FrameEnd,
+  Count
+};
+
+// Per-engine state of a module (tweens, tasks, physics, ...), created on first use and
+// destroyed with the engine after every object is gone.
+class EngineModule {
+ public:
+  virtual ~EngineModule() = default;
+};
+
+struct TimeState {
+  std::int64_t frameCount = 0;
+  double time = 0.0;
+  double unscaledTime = 0.0;
+  double fixedTime = 0.0;
+  double fixedUnscaledTime = 0.0;
+  double realtimeSinceStartup = 0.0;
+  float deltaTime = 0.0f;
+  float unscaledDeltaTime = 0.0f;
+  float timeScale = 1.0f;
+  float fixedDeltaTime = 0.02f;
+  float maximumDeltaTime = 1.0f / 3.0f;
+  bool inFixedTimeStep = false;
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();
+  static Engine* currentOrNull();
+
+  // Runs one frame with the given real frame time.
+  void Step(float unscaledDeltaSeconds);
+
+  // Application quit: OnApplicationQuit, the quitting notification, then every object torn down.
+  void Quit();
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  bool isPlaying() const { return playing_; }
+  void SetPaused(bool paused);
+  bool paused() const { return paused_; }
+  void SetFocused(bool focused);
+
+  using HookId = std::uint64_t;
+  HookId AddHook(Phase phase, std::function<void()> fn, int order = 0);
+  void RemoveHook(HookId id);
+
+  template <class T>
+  T& Module() {
+    auto it = moduleIndex_.find(std::type_index(typeid(T)));
+    if (it != moduleIndex_.end()) return static_cast<T&>(*modules_[it->second]);
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    moduleIndex_.emplace(std::type_index(typeid(T)), modules_.size());
+    modules_.push_back(std::move(made));
+    return ref;
+  }
+  template <class T>
+  T* FindModule() const {
+    auto it = moduleIndex_.find(std::type_index(typeid(T)));
+    return it == moduleIndex_.end() ? nullptr : static_cast<T*>(modules_[it->second].get());
+  }
+
+  TimeState& time() { return time_; }
+  RandomState& random() { return random_; }
+
+  // While a batch is open, awake and enable of activated components wait; closing the
+  // outermost batch runs them sorted by execution order, then creation order.
+  void BeginActivationBatch() { ++batchDepth_; }
+  void EndActivationBatch();
+
+  Event<bool>& pauseChanged() { return pauseChanged_; }
+  Event<bool>& focusChanged() { return focusChanged_; }
+  Event<>& quitting() { return quitting_; }
+
+  // Every live object of the loaded scenes (pre-order), active ones only unless asked.
+  void ForEachObject(const std::function<bool(GameObject*)>& fn, bool includeInactive) const;
+
+  std::size_t liveObjectCount() const { return objects_.size(); }
+
+  // The record of a loaded (or earlier unloaded) scene, or null.
+  const SceneData* SceneRecord(int handle) const;
+
+ private:
+  friend class GameObject;
+  friend class Transform;
+  friend class Behaviour;
+  friend class Object;
+  friend class SceneManager;
+  friend class Scene;
+
+  struct UpdateEntry {
+    int order;
+    std::uint64_t sequence;
+    Behaviour* behaviour;
+  };
+  struct Hook {
+    HookId id;
+    int order;
+    std::function<void()> fn;
+  };
+  struct DelayedDestroy {
+    std::shared_ptr<LifeToken> token;
+    double due;
+  };
+  struct PendingSceneOp {
+    enum class Kind { Load, Unload } kind = Kind::Load;
+    std::string path;
+    int buildIndex = -1;
+    SceneManager::Builder builder;
+    LoadSceneMode mode = LoadSceneMode::Single;
+    int handle = 0;
+    std::shared_ptr<AsyncOperation> op;
+    std::int64_t frame = 0;
+  };
+
+  // objects
+  GameObject* NewGameObject(std::string name, Transform* parent);
+  void AttachComponent(Component* c);
+  void OnActiveInHierarchyChanged(GameObject* go, bool active);
+  void Activate(Behaviour* b);
+  void Deactivate(Behaviour* b);
+  void RunAwakeAndEnable(Behaviour* b);
+  void InsertUpdate(Behaviour* b);
+  void RemoveUpdate(Behaviour* b);
+  void Destroy(Object* object, float delay);
+  void ProcessDestroys();
+  void TearDown(GameObject* go);
+  void TearDownComponent(Component* c);
+  void FreeObject(GameObject* go);
+  GameObject* CloneObject(GameObject* original, Transform* parent, bool worldPositionStays);
+  GameObject* InstantiatePrefab(const Prefab& prefab, Transform* parent, bool worldPositionStays);
+  void MoveToScene(GameObject* root, int sceneHandle);
+  void DestroyEverything();
+
+  // frame
+  void RunHooks(Phase phase);
+  void RunStarts();
+  template <class Fn>
+  void ForEachUpdating(Fn&& fn);
+  void DispatchToBehaviours(const std::function<void(Behaviour*)>& fn);
+
+  // scenes
+  SceneData* FindScene(int handle) const;
+  SceneData* TargetSceneForNewObjects() const;
+  int CreateScene(const std::string& name, const std::string& path, int buildIndex);
+  void ProcessSceneOps();
+  void UnloadSceneNow(int handle);
+  Scene BuildScene(const std::string& path, int buildIndex, const SceneManager::Builder& builder, LoadSceneMode mode);
+  SceneData& DontDestroyScene();
+
+  static Engine* current_;
+
+  TimeState time_;
+  RandomState random_;
+  bool playing_ = true;
+  bool quitRequested_ = false;
+  bool quitDone_ = false;
+  bool paused_ = false;
+  std::uint64_t nextSequence_ = 1;
+  int batchDepth_ = 0;
+  std::vector<Behaviour*> batchQueue_;
+
+  std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
+  std::vector<UpdateEntry> updating_;
+  std::vector<Behaviour*> pendingStarts_;
+  std::vector<Object*> destroyQueue_;
+  std::vector<DelayedDestroy> delayedDestroys_;
+
+  std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];
+  HookId nextHookId_ = 1;
+
+  std::vector<std::unique_ptr<SceneData>> scenes_;
+  std::unique_ptr<SceneData> dontDestroyScene_;
+  int activeScene_ = 0;
+  int nextSceneHandle_ = 1;
+  int buildingScene_ = 0;
+  std::vector<std::unique_ptr<PendingSceneOp>> sceneOps_;
+  std::vector<std::unique_ptr<SceneData>> unloadedScenes_;  // kept so handles of unloaded scenes still name them
+  Event<Scene, LoadSceneMode> sceneLoaded_;
+  Event<Scene> sceneUnloaded_;
+  Event<Scene, Scene> activeSceneChanged_;
+
+  Event<bool> pauseChanged_;
+  Event<bool> focusChanged_;
+  Event<> quitting_;
+
+  std::unordered_map<std::type_index, std::size_t> moduleIndex_;
+  std::vector<std::unique_ptr<EngineModule>> modules_;
+};
+
+// Opens an activation batch for its lifetime.
+class ActivationBatch {
+ public:
+  ActivationBatch() : engine_(Engine::current()) { engine_.BeginActivationBatch(); }
+  ~ActivationBatch() { engine_.EndActivationBatch(); }
+  ActivationBatch(const ActivationBatch&) = delete;
+  ActivationBatch& operator=(const ActivationBatch&) = delete;
+
+ private:
+  Engine& engine_;
+};
+
+}  // namespace engine

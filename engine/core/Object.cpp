@@ -1,0 +1,70 @@
+#include "engine/core/Object.h"
+
+#include <atomic>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/SceneData.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+static int NextInstanceId() {
+  static std::atomic<int> next{1};
+  return next++;
+}
+
+Object::Object() : instanceId_(NextInstanceId()), token_(std::make_shared<LifeToken>()) { token_->target = this; }
+
+Object::Object(std::string name) : Object() { name_ = std::move(name); }
+
+Object::Object(const Object& other) : Object() { name_ = other.name_; }
+
+Object& Object::operator=(const Object& other) {
+  name_ = other.name_;
+  return *this;
+}
+
+Object::~Object() { token_->target = nullptr; }
+
+void Object::Destroy(Object* object, float delaySeconds) {
+  if (Engine* e = Engine::currentOrNull()) e->Destroy(object, delaySeconds);
+}
+
+void Object::DontDestroyOnLoad(Object* object) {
+  if (!IsAlive(object)) return;
+  GameObject* go = dynamic_cast<GameObject*>(object);
+  if (!go) {
+    if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
+  }
+  if (!go) return;
+  if (go->transform()->parent()) {
+    Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+    return;
+  }
+  Engine& e = Engine::current();
+  SceneData& ddol = e.DontDestroyScene();
+  if (go->sceneHandle_ == ddol.handle) return;
+  if (SceneData* s = e.FindScene(go->sceneHandle_)) std::erase(s->roots, go);
+  ddol.roots.push_back(go);
+  e.MoveToScene(go, ddol.handle);
+}
+
+GameObject* Object::Instantiate(const Prefab& original, Transform* parent, bool worldPositionStays) {
+  return Engine::current().InstantiatePrefab(original, parent, worldPositionStays);
+}
+
+GameObject* Object::Instantiate(const Prefab& original, const Vector3& position, const Quaternion& rotation,
+                                Transform* parent) {
+  GameObject* go = Engine::current().InstantiatePrefab(original, parent, false);
+  if (go) go->transform()->SetPositionAndRotation(position, rotation);
+  return go;
+}
+
+GameObject* Object::Instantiate(GameObject* original, Transform* parent, bool worldPositionStays) {
+  return Engine::current().CloneObject(original, parent, worldPositionStays);
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "tests/support/GameTestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Screen.h"
+#include "engine/core/SystemInfo.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+
+namespace duz::test {
+
+GameTestContext::GameTestContext() {
+  engine::Log::SetConsole(std::getenv("DUZ_TEST_LOG") != nullptr);
+  engine::Application::ResetForTests();
+  engine::Screen::ResetForTests();
+  engine::SystemInfo::ResetForTests();
+  engine::WallClock::SetOverride(std::nullopt);
+  engine::WallClock::SetLocalOffsetOverride(std::nullopt);
+  engine_ = std::make_unique<engine::Engine>();
+}
+
+GameTestContext::~GameTestContext() {
+  engine_.reset();
+  if (!tempDir_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(tempDir_, ec);
+  }
+}
+
+void GameTestContext::Frames(int n, float dt) {
+  for (int i = 0; i < n; ++i) engine_->Step(dt);
+}
+
+void GameTestContext::Seconds(float seconds, float dt) {
+  double target = engine_->time().unscaledTime + seconds - 1e-6;
+  while (engine_->time().unscaledTime < target) engine_->Step(dt);
+}
+
+void GameTestContext::SetTimeScale(float scale) { engine::Time::SetTimeScale(scale); }
+
+engine::GameObject* GameTestContext::Create(std::string name, engine::Transform* parent) {
+  return engine::GameObject::Create(std::move(name), parent);
+}
+
+engine::Scene GameTestContext::LoadScene(std::string_view nameOrPath, engine::LoadSceneMode mode) {
+  return engine::SceneManager::LoadScene(nameOrPath, mode);
+}
+
+const std::string& GameTestContext::TempDir() {
+  if (tempDir_.empty()) {
+    const char* base = std::getenv("DUZ_TEST_TMP");
+    std::filesystem::path root = base ? base : std::filesystem::temp_directory_path() / "duz-tests";
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string leaf = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
+    for (char& c : leaf) {
+      if (c == '/') c = '_';
+    }
+    std::filesystem::path dir = root / (leaf + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    tempDir_ = dir.string();
+  }
+  return tempDir_;
+}
+
+}  // namespace duz::test
