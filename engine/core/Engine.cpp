@@ -637,7 +637,8 @@ void Engine::ProcessSceneOps() {
       p->op->Finish(false);
       continue;
     }
-    if (p->frame == time_.frameCount || !p->op->allowSceneActivation) {
+    if (!p->seen || !p->op->allowSceneActivation) {
+      p->seen = true;
       p->op->SetProgress(0.9f);
       waiting.push_back(std::move(p));
       continue;

@@ -157,7 +157,7 @@ class Engine {
     LoadSceneMode mode = LoadSceneMode::Single;
     int handle = 0;
     std::shared_ptr<AsyncOperation> op;
-    std::int64_t frame = 0;
+    bool seen = false;  // a load activates on its second pass, a frame after it reported 0.9
   };
 
   // objects

@@ -90,7 +90,6 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
   pending->builder = *builder;
   pending->mode = mode;
   pending->op = op;
-  pending->frame = e.time_.frameCount;
   e.sceneOps_.push_back(std::move(pending));
   return op;
 }
@@ -123,7 +122,6 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
   pending->kind = Engine::PendingSceneOp::Kind::Unload;
   pending->handle = scene.handle();
   pending->op = op;
-  pending->frame = e.time_.frameCount;
   e.sceneOps_.push_back(std::move(pending));
   return op;
 }

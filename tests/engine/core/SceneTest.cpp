@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "tests/support/GameTestContext.h"
+
+using namespace engine;
+using duz::test::GameTestContext;
+
+namespace {
+struct Marker : Behaviour {
+  duz::test::Recorder* rec = nullptr;
+  std::string label;
+  void Awake() override {
+    if (rec) rec->Add(label + ".Awake");
+  }
+  void Start() override {
+    if (rec) rec->Add(label + ".Start");
+  }
+  void OnDestroy() override {
+    if (rec) rec->Add(label + ".OnDestroy");
+  }
+};
+
+void RegisterScene(const std::string& path, duz::test::Recorder& rec) {
+  SceneManager::Register(path, [path, &rec] {
+    auto* m = GameObject::Create(SceneManager::NameOfPath(path) + "Root")->AddComponent<Marker>();
+    m->rec = &rec;
+    m->label = SceneManager::NameOfPath(path);
+  });
+}
+}  // namespace
+
+TEST(Scenes, AdditiveLoadActivatesAFrameLaterAndNotifiesAfterAwake) {
+  GameTestContext ctx;
+  auto& rec = ctx.recorder();
+  RegisterScene("Tests/Scenes/Menu", rec);
+  SceneManager::sceneLoaded().Subscribe([&](Scene s, LoadSceneMode) { rec.Add("loaded:" + s.name()); });
+  auto op = SceneManager::LoadSceneAsync("Menu", LoadSceneMode::Additive);
+  op->completed.Subscribe([&](AsyncOperation&) { rec.Add("completed"); });
+  EXPECT_FALSE(op->isDone());
+  ctx.Frame();
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_EQ(rec.Joined(), "");
+  ctx.Frame();
+  EXPECT_TRUE(op->isDone());
+  EXPECT_EQ(rec.Joined(), "Menu.Awake loaded:Menu completed");
+  ctx.Frame();
+  EXPECT_EQ(rec.Joined(), "Menu.Awake loaded:Menu completed Menu.Start");
+  EXPECT_EQ(SceneManager::sceneCount(), 2);  // the start-up scene and Menu
+  EXPECT_TRUE(SceneManager::GetSceneByName("Menu").IsValid());
+  EXPECT_EQ(SceneManager::GetSceneByName("Menu").path(), "Tests/Scenes/Menu");
+}
+
+TEST(Scenes, UnloadDestroysItsObjectsThenNotifiesWithTheNameStillReadable) {
+  GameTestContext ctx;
+  auto& rec = ctx.recorder();
+  RegisterScene("Tests/Scenes/Level", rec);
+  Scene level = SceneManager::LoadScene("Level", LoadSceneMode::Additive);
+  ctx.Frame();
+  rec.Clear();
+  SceneManager::sceneUnloaded().Subscribe([&](Scene s) { rec.Add("unloaded:" + s.name()); });
+  auto op = SceneManager::UnloadSceneAsync(level);
+  ctx.Frame();
+  EXPECT_TRUE(op->isDone());
+  EXPECT_FALSE(level.IsValid());
+  EXPECT_EQ(rec.Joined(), "Level.OnDestroy unloaded:Level");
+  EXPECT_EQ(GameObject::Find("LevelRoot"), nullptr);
+}
+
+TEST(Scenes, SingleLoadReplacesLoadedScenesButKeepsDontDestroyObjects) {
+  GameTestContext ctx;
+  auto& rec = ctx.recorder();
+  RegisterScene("Tests/Scenes/First", rec);
+  RegisterScene("Tests/Scenes/Second", rec);
+  ctx.LoadScene("First");
+  GameObject* kept = ctx.Create("Kept");
+  Object::DontDestroyOnLoad(kept);
+  EXPECT_EQ(kept->scene().name(), "DontDestroyOnLoad");
+  SceneManager::LoadSceneAsync("Second");
+  ctx.Frames(2);
+  EXPECT_EQ(SceneManager::sceneCount(), 1);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Second");
+  EXPECT_EQ(GameObject::Find("FirstRoot"), nullptr);
+  EXPECT_EQ(GameObject::Find("Kept"), kept);
+}
+
+TEST(Scenes, UnknownSceneFailsCleanlyWithALogLine) {
+  GameTestContext ctx;
+  auto op = SceneManager::LoadSceneAsync("Nowhere", LoadSceneMode::Additive);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(op->failed());
+  EXPECT_TRUE(ctx.log().Has("Scene 'Nowhere' couldn't be loaded", true));
+  ctx.Frames(2);
+  EXPECT_EQ(SceneManager::sceneCount(), 1);
+}
+
+TEST(Scenes, ObjectsCreatedWhileBuildingGoIntoTheNewScene) {
+  GameTestContext ctx;
+  SceneManager::Register("Tests/Scenes/Built", [] { GameObject::Create("Inside"); });
+  Scene s = ctx.LoadScene("Built", LoadSceneMode::Additive);
+  GameObject* inside = GameObject::Find("Inside");
+  ASSERT_NE(inside, nullptr);
+  EXPECT_EQ(inside->scene(), s);
+  EXPECT_EQ(s.rootCount(), 1);
+}
