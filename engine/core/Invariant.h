@@ -15,13 +15,13 @@ namespace engine {
 // Format specs (letter case picks the case of 'E' and of hex digits):
 //   F<n> fixed, N<n> fixed with groups, P<n> percent ("50.00 %"); n defaults to 2
 //   E<n> scientific with n decimals (default 6) and a three-digit exponent ("1.234568E+004")
-//   G<n> n significant digits; G, G0 and R give ToString's text
+//   G<n> n significant digits; G, G0 and R give ToString's text (all digits for integers)
 //   D<n> integer digits zero padded to n; X<n> hex, two's complement for negative integers
 //   anything else is a custom pattern: '0' '#' '.' ',' (groups, or a divide by 1000 for each
 //   ',' just left of the point), '%', "E+0"/"E-0"/"E0" exponents, 'quoted' or \escaped text,
 //   and up to three sections "positive;negative;zero".
-// D and X on a fractional double use the value rounded to an integer; a result whose digits
-// are all zero carries no minus sign.
+// D and X on a fractional double use the value rounded to an integer (X beyond the int64
+// range gives ToString's text). A result whose digits are all zero carries no minus sign.
 class Invariant {
  public:
   enum class NonFinite { Reject, Accept };

@@ -26,8 +26,8 @@ class PlayerPrefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  // Writes the preferences if they changed since the last load or save. False (and an
-  // error in the log) when they could not be stored.
+  // Writes the preferences if they changed since the last load or save. False, and a log
+  // line saying why, when they could not be stored; the next Save tries again.
   static bool Save();
 
   // Forgets what is in memory, as a restart of the program would; the next use loads again.
