@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Replaces a file so that a crash at any moment leaves either the old or the new content:
+// the bytes go to a fresh temporary next to it, are synced, renamed over the target, and
+// the folder is synced. Returns an error text, empty on success; on failure the old file
+// is untouched and the temporary is gone.
+class AtomicFile {
+ public:
+  [[nodiscard]] static std::string Write(const std::string& path, std::string_view bytes);
+  [[nodiscard]] static std::string Write(const std::string& path, std::span<const std::uint8_t> bytes);
+
+  // Tests only: every write fails after its temporary is complete, before the rename,
+  // as a crash at that point would.
+  static void SetFailBeforeRenameForTests(bool fail);
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/platform/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/Files.h"
+#include "tests/support/GameTestContext.h"
+
+namespace {
+
+using engine::AtomicFile;
+using engine::Files;
+
+class AtomicFileTest : public ::testing::Test {
+ protected:
+  void TearDown() override { AtomicFile::SetFailBeforeRenameForTests(false); }
+  std::string At(std::string_view name) { return Files::Join(ctx_.TempDir(), name); }
+  duz::test::GameTestContext ctx_;
+};
+
+TEST_F(AtomicFileTest, ReplacesTheContentAndLeavesNoTemporary) {
+  ASSERT_EQ(AtomicFile::Write(At("save.json"), "a much longer first version"), "");
+  ASSERT_EQ(AtomicFile::Write(At("save.json"), std::string_view("v2")), "");
+  EXPECT_EQ(Files::ReadText(At("save.json")), "v2");
+
+  const std::vector<std::uint8_t> bytes = {0, 0xFE, 0};
+  ASSERT_EQ(AtomicFile::Write(At("save.bin"), bytes), "");
+  EXPECT_EQ(Files::ReadBytes(At("save.bin")), bytes);
+  EXPECT_EQ(Files::List(ctx_.TempDir()), (std::vector<std::string>{"save.bin", "save.json"}));
+}
+
+TEST_F(AtomicFileTest, ACrashBeforeTheRenameKeepsTheOldFile) {
+  ASSERT_EQ(AtomicFile::Write(At("save.json"), "old"), "");
+  AtomicFile::SetFailBeforeRenameForTests(true);
+  EXPECT_NE(AtomicFile::Write(At("save.json"), "new"), "");
+  AtomicFile::SetFailBeforeRenameForTests(false);
+
+  EXPECT_EQ(Files::ReadText(At("save.json")), "old");
+  EXPECT_EQ(Files::List(ctx_.TempDir()), std::vector<std::string>{"save.json"});
+}
+
+TEST_F(AtomicFileTest, FailuresLeaveNothingBehind) {
+  EXPECT_NE(AtomicFile::Write(At("missing/save.json"), "x"), "");
+  EXPECT_FALSE(Files::Exists(At("missing")));
+
+  // A folder in the way: the rename fails after the temporary was written.
+  ASSERT_EQ(Files::MakeFolders(At("taken/inside")), "");
+  std::string error = AtomicFile::Write(At("taken"), "x");
+  EXPECT_NE(error.find("taken"), std::string::npos) << error;
+  EXPECT_TRUE(Files::List(ctx_.TempDir()).empty());
+}
+
+}  // namespace
