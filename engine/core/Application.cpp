@@ -43,12 +43,16 @@ bool Application::isPlaying() {
   return e && e->isPlaying();
 }
 bool Application::isFocused() { return Facts().focused; }
-void Application::Quit() { Engine::current().RequestQuit(); }
+void Application::Quit() {
+  if (Engine* e = Engine::currentOrNull()) e->RequestQuit();
+}
 
-void Application::SimulatePause(bool paused) { Engine::current().SetPaused(paused); }
+void Application::SimulatePause(bool paused) {
+  if (Engine* e = Engine::currentOrNull()) e->SetPaused(paused);
+}
 void Application::SimulateFocus(bool focused) {
   Facts().focused = focused;
-  Engine::current().SetFocused(focused);
+  if (Engine* e = Engine::currentOrNull()) e->SetFocused(focused);
 }
 
 Event<bool>& Application::pauseChanged() { return Engine::current().pauseChanged(); }

@@ -49,6 +49,7 @@ Engine::Engine() {
 Engine::~Engine() {
   DestroyEverything();
   for (auto& h : hooks_) h.clear();
+  for (auto& h : hookScratch_) h.clear();
   while (!modules_.empty()) modules_.pop_back();
   moduleIndex_.clear();
   MainThread::Clear();
@@ -70,7 +71,8 @@ void Engine::Step(float unscaledDeltaSeconds) {
   t.frameCount++;
   float unscaled = unscaledDeltaSeconds > 0.0f ? unscaledDeltaSeconds : 0.0f;
   t.unscaledDeltaTime = unscaled;
-  t.deltaTime = std::min(unscaled, t.maximumDeltaTime) * t.timeScale;
+  // The cap bounds the simulated time of one frame, and so the fixed steps it runs.
+  t.deltaTime = std::min(unscaled * t.timeScale, t.maximumDeltaTime);
   t.unscaledTime += unscaled;
   t.realtimeSinceStartup += unscaled;
   t.time += t.deltaTime;
@@ -80,7 +82,6 @@ void Engine::Step(float unscaledDeltaSeconds) {
 
   while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-7) {
     t.fixedTime += t.fixedDeltaTime;
-    t.fixedUnscaledTime += t.fixedDeltaTime;
     t.inFixedTimeStep = true;
     ForEachUpdating([](Behaviour* b) { Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
     RunHooks(Phase::FixedPhysics);
@@ -132,34 +133,40 @@ void Engine::RunStarts() {
 
 Engine::HookId Engine::AddHook(Phase phase, std::function<void()> fn, int order) {
   auto& list = hooks_[static_cast<int>(phase)];
-  Hook h{nextHookId_++, order, std::move(fn)};
-  auto pos = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& x) { return o < x.order; });
-  list.insert(pos, std::move(h));
-  return nextHookId_ - 1;
+  auto h = std::make_shared<Hook>(Hook{nextHookId_++, order, std::move(fn)});
+  auto pos = std::upper_bound(list.begin(), list.end(), order,
+                              [](int o, const std::shared_ptr<Hook>& x) { return o < x->order; });
+  list.insert(pos, h);
+  return h->id;
 }
 
 void Engine::RemoveHook(HookId id) {
   for (auto& list : hooks_) {
     for (auto& h : list) {
-      if (h.id == id) h.fn = nullptr;
+      if (h->id == id) h->removed = true;
     }
-    std::erase_if(list, [](const Hook& h) { return !h.fn; });
+    std::erase_if(list, [](const std::shared_ptr<Hook>& h) { return h->removed; });
   }
 }
 
 void Engine::RunHooks(Phase phase) {
   auto& list = hooks_[static_cast<int>(phase)];
   if (list.empty()) return;
-  std::vector<std::function<void()>> snapshot;
-  snapshot.reserve(list.size());
-  for (auto& h : list) snapshot.push_back(h.fn);
-  for (auto& fn : snapshot) {
+  // A reused snapshot: hooks may add or remove hooks while they run.
+  auto& snapshot = hookScratch_[static_cast<int>(phase)];
+  snapshot.assign(list.begin(), list.end());
+  for (std::size_t i = 0; i < snapshot.size(); ++i) {
+    Hook& h = *snapshot[i];
+    if (h.removed) continue;
     try {
-      fn();
+      h.fn();
     } catch (const std::exception& e) {
       Log::Error(std::string("Exception in engine phase: ") + e.what());
+    } catch (...) {
+      Log::Error("Exception in engine phase");
     }
   }
+  snapshot.clear();
 }
 
 void Engine::DispatchToBehaviours(const std::function<void(Behaviour*)>& fn) {

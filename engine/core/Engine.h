@@ -55,7 +55,6 @@ struct TimeState {
   double time = 0.0;
   double unscaledTime = 0.0;
   double fixedTime = 0.0;
-  double fixedUnscaledTime = 0.0;
   double realtimeSinceStartup = 0.0;
   float deltaTime = 0.0f;
   float unscaledDeltaTime = 0.0f;
@@ -144,6 +143,7 @@ class Engine {
     HookId id;
     int order;
     std::function<void()> fn;
+    bool removed = false;
   };
   struct DelayedDestroy {
     std::shared_ptr<LifeToken> token;
@@ -213,7 +213,8 @@ class Engine {
   std::vector<Object*> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
 
-  std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];
+  std::vector<std::shared_ptr<Hook>> hooks_[static_cast<int>(Phase::Count)];
+  std::vector<std::shared_ptr<Hook>> hookScratch_[static_cast<int>(Phase::Count)];
   HookId nextHookId_ = 1;
 
   std::vector<std::unique_ptr<SceneData>> scenes_;

@@ -4,7 +4,12 @@
 
 namespace engine {
 
-static TimeState& T() { return Engine::current().time(); }
+// With no engine running, time reads as at start-up.
+static TimeState& T() {
+  static TimeState idle;
+  Engine* e = Engine::currentOrNull();
+  return e ? e->time() : idle;
+}
 
 float Time::deltaTime() { return T().inFixedTimeStep ? T().fixedDeltaTime : T().deltaTime; }
 float Time::unscaledDeltaTime() { return T().inFixedTimeStep ? T().fixedDeltaTime : T().unscaledDeltaTime; }

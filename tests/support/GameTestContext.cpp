@@ -12,6 +12,8 @@
 #include "engine/core/SystemInfo.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/platform/HapticPatterns.h"
+#include "engine/platform/PlayerPrefs.h"
 
 namespace duz::test {
 
@@ -22,11 +24,14 @@ GameTestContext::GameTestContext() {
   engine::SystemInfo::ResetForTests();
   engine::WallClock::SetOverride(std::nullopt);
   engine::WallClock::SetLocalOffsetOverride(std::nullopt);
+  engine::PlayerPrefs::ResetForTests();
+  engine::HapticPatterns::ResetForTests();
   engine_ = std::make_unique<engine::Engine>();
 }
 
 GameTestContext::~GameTestContext() {
   engine_.reset();
+  engine::PlayerPrefs::ResetForTests();
   if (!tempDir_.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(tempDir_, ec);

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace content {
+
+// Registers every scene, template and data asset of the game (once per process).
+void RegisterAll();
+
+// Loads the first scene; the program calls this once the engine runs.
+void Boot();
+
+inline constexpr const char* kFirstScene = "Scenes/ZorvikFirstScene";
+
+}  // namespace content
