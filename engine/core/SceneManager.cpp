@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneData.h"
 
@@ -169,6 +170,25 @@ Scene SceneManager::GetSceneByPath(std::string_view path) {
 
 Scene SceneManager::CreateScene(std::string_view name) {
   return Scene(Engine::current().CreateScene(std::string(name), "", -1));
+}
+
+bool SceneManager::MoveGameObjectToScene(GameObject* go, Scene scene) {
+  if (!IsAlive(go)) return false;
+  if (go->transform()->parent()) {
+    Log::Warning("Gameobject '" + go->name() + "' is not a root object and cannot be moved to another scene");
+    return false;
+  }
+  Engine& e = Engine::current();
+  SceneData* target = e.FindScene(scene.handle());
+  if (!target) {
+    Log::Error("Scene to move '" + go->name() + "' to is invalid");
+    return false;
+  }
+  if (go->scene().handle() == target->handle) return true;
+  if (SceneData* from = e.FindScene(go->scene().handle())) std::erase(from->roots, go);
+  target->roots.push_back(go);
+  e.MoveToScene(go, target->handle);
+  return true;
 }
 
 Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return Engine::current().sceneLoaded_; }

@@ -41,6 +41,8 @@ class SceneManager {
   static Scene GetSceneByName(std::string_view name);
   static Scene GetSceneByPath(std::string_view path);
   static Scene CreateScene(std::string_view name);
+  // Moves a root object (with its children) into a loaded scene. False when either is invalid.
+  static bool MoveGameObjectToScene(GameObject* go, Scene scene);
 
   static Event<Scene, LoadSceneMode>& sceneLoaded();
   static Event<Scene>& sceneUnloaded();

@@ -85,6 +85,23 @@ TEST(Scenes, SingleLoadReplacesLoadedScenesButKeepsDontDestroyObjects) {
   EXPECT_EQ(GameObject::Find("Kept"), kept);
 }
 
+TEST(Scenes, AMovedObjectGoesWithItsNewScene) {
+  GameTestContext ctx;
+  RegisterScene("Tests/Scenes/First", ctx.recorder());
+  RegisterScene("Tests/Scenes/Second", ctx.recorder());
+  ctx.LoadScene("First");
+  GameObject* moved = ctx.Create("Moved");
+  ctx.Create("Child", moved->transform());
+  Object::DontDestroyOnLoad(moved);
+  EXPECT_FALSE(SceneManager::MoveGameObjectToScene(moved->transform()->GetChild(0)->gameObject(),
+                                                   SceneManager::GetActiveScene()));
+  ASSERT_TRUE(SceneManager::MoveGameObjectToScene(moved, SceneManager::GetActiveScene()));
+  EXPECT_EQ(moved->transform()->GetChild(0)->gameObject()->scene().name(), "First");
+  EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 2);
+  ctx.LoadScene("Second");
+  EXPECT_EQ(GameObject::Find("Moved"), nullptr);
+}
+
 TEST(Scenes, UnknownSceneFailsCleanlyWithALogLine) {
   GameTestContext ctx;
   auto op = SceneManager::LoadSceneAsync("Nowhere", LoadSceneMode::Additive);
