@@ -1,9 +1,11 @@
 #include "engine/debug/DebugOption.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -35,6 +37,13 @@ std::optional<T> ParseNumber(std::string_view text) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+// A range bound as an integer, kept inside what a long long holds.
+long long IntegerBound(double bound) {
+  if (bound <= -9.2e18) return std::numeric_limits<long long>::min();
+  if (bound >= 9.2e18) return std::numeric_limits<long long>::max();
+  return static_cast<long long>(bound);
 }
 
 }  // namespace
@@ -161,8 +170,8 @@ bool DebugOption::Write(std::string_view text) {
       if (range_) {
         // Compared as doubles so that a range wider than the integers cannot overflow.
         double d = static_cast<double>(v);
-        if (d < range_->first) v = static_cast<long long>(std::ceil(range_->first));
-        if (d > range_->second) v = static_cast<long long>(std::floor(range_->second));
+        if (d < range_->first) v = IntegerBound(std::ceil(range_->first));
+        if (d > range_->second) v = IntegerBound(std::floor(range_->second));
       }
       return Guarded("write", [&] { setInt_(v); });
     }
