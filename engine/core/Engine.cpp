@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Prefab.h"
@@ -18,16 +19,9 @@ Engine* Engine::current_ = nullptr;
 
 
 namespace {
-// Runs one lifecycle call; an exception is logged with the component's type and goes no further.
 template <class Fn>
 void Guarded(Behaviour* b, const char* what, Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::Error("Exception in " + DemangledName(typeid(*b)) + "." + what + ": " + e.what());
-  } catch (...) {
-    Log::Error("Exception in " + DemangledName(typeid(*b)) + "." + what);
-  }
+  CallGuarded(typeid(*b), what, std::forward<Fn>(fn));
 }
 
 bool EntryLess(int ao, std::uint64_t as, int bo, std::uint64_t bs) { return ao != bo ? ao < bo : as < bs; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -16,23 +17,27 @@ class Prefab {
   using Builder = std::function<void(GameObject& root)>;
 
   Prefab() = default;
-  Prefab(std::string name, Builder builder) : name_(std::move(name)), builder_(std::move(builder)) {}
+  Prefab(std::string name, Builder builder)
+      : name_(std::move(name)), builder_(std::make_shared<const Builder>(std::move(builder))) {}
   static Prefab FromObject(GameObject* original);
 
   const std::string& name() const { return name_; }
-  bool IsValid() const { return static_cast<bool>(builder_) || static_cast<bool>(original_); }
+  bool IsValid() const { return (builder_ && *builder_) || static_cast<bool>(original_); }
   explicit operator bool() const { return IsValid(); }
-  const Builder& builder() const { return builder_; }
+  const Builder& builder() const {
+    static const Builder none;
+    return builder_ ? *builder_ : none;
+  }
   GameObject* original() const { return original_.get(); }
 
   friend bool operator==(const Prefab& a, const Prefab& b) {
-    return a.name_ == b.name_ && a.original_.get() == b.original_.get() &&
-           static_cast<bool>(a.builder_) == static_cast<bool>(b.builder_);
+    // Copies of one template are equal; two templates are not, whatever their names.
+    return a.builder_ == b.builder_ && a.original_.get() == b.original_.get();
   }
 
  private:
   std::string name_;
-  Builder builder_;
+  std::shared_ptr<const Builder> builder_;
   Ref<GameObject> original_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/di/DiContainer.h"
 
+#include "engine/core/Guarded.h"
+
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -51,13 +53,7 @@ class ResolvingGuard {
 template <class I, class Fn>
 void CallGuarded(I* target, const std::shared_ptr<LifeToken>& life, const char* what, Fn&& fn) {
   if (life && !life->target) return;
-  try {
-    fn(target);
-  } catch (const std::exception& e) {
-    Log::Error("Exception in " + DemangledName(typeid(*target)) + "." + what + ": " + e.what());
-  } catch (...) {
-    Log::Error("Exception in " + DemangledName(typeid(*target)) + "." + what);
-  }
+  engine::CallGuarded(typeid(*target), what, [&] { fn(target); });
 }
 
 bool Binds(const di_detail::Binding& b, const std::type_info& contract) {

@@ -1,5 +1,7 @@
 #include "engine/pool/Pool.h"
 
+#include "engine/core/Guarded.h"
+
 #include <cstdint>
 #include <exception>
 #include <map>
@@ -128,13 +130,7 @@ void CallPoolables(GameObject* go, const char* what, Fn fn) {
   for (IPoolable* p : go->GetComponentsInChildren<IPoolable>(true)) {
     auto* component = dynamic_cast<Component*>(p);
     if (component && !component->alive()) continue;
-    try {
-      fn(p);
-    } catch (const std::exception& e) {
-      Log::Error("Exception in " + DemangledName(typeid(*p)) + "." + what + ": " + e.what());
-    } catch (...) {
-      Log::Error("Exception in " + DemangledName(typeid(*p)) + "." + what);
-    }
+    CallGuarded(typeid(*p), what, [&] { fn(p); });
   }
 }
 
