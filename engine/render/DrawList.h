@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Color32.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+class Texture;
+class RenderTexture;
+
+struct RenderVertex {
+  Vector3 position;
+  Vector3 normal;
+  Vector2 uv;
+  Color32 color;
+};
+
+// Interleaved vertices and indices of one source (a mesh, a deformed renderer, or a camera's
+// billboards of one frame), as the backends take them.
+struct GeometryBuffer {
+  std::uint64_t id = 0;       // stable for the source
+  std::uint64_t version = 0;  // changes with the contents
+  std::vector<RenderVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  struct Range {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+  };
+  std::vector<Range> submeshes;
+};
+
+// One draw: a range of a geometry buffer with a model matrix and resolved material values.
+struct DrawItem {
+  const GeometryBuffer* geometry = nullptr;
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+  Matrix4x4 model;
+  Color tint = Color::white();
+  Color emission = Color::clear();
+  const Texture* texture = nullptr;
+  Vector4 textureST{1, 1, 0, 0};
+  bool lit = true;
+  bool transparent = false;
+  bool cullBackFaces = true;
+  int queue = 2000;
+  int sortingOrder = 0;
+  float distance = 0.0f;
+};
+
+struct LightSetup {
+  bool hasSun = false;
+  Vector3 sunDirection{0, -1, 0};  // the way the light travels
+  Color sunColor = Color::white();  // colour times intensity
+  Color ambient{0.2f, 0.2f, 0.2f, 1.0f};
+};
+
+// What one camera draws: where, how to clear, and the draws in order.
+struct CameraPass {
+  Camera* camera = nullptr;
+  bool overlay = false;
+  RenderTexture* target = nullptr;  // none: the screen
+  int targetWidth = 0;
+  int targetHeight = 0;
+  Rect viewport;  // pixels, bottom-left origin
+  CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+  Color background;
+  Matrix4x4 view;
+  Matrix4x4 projection;
+  Vector3 cameraPosition;
+  LightSetup light;
+  std::vector<DrawItem> items;
+  GeometryBuffer billboards;  // sprites, lines, trails and particles of this pass, in world space
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/render/MeshFilter.h"
+
+namespace engine {
+
+const std::shared_ptr<Mesh>& MeshFilter::mesh() {
+  if (mesh_ && !owned_) {
+    auto copy = std::make_shared<Mesh>(*mesh_);
+    copy->SetName(mesh_->name() + " Instance");
+    mesh_ = std::move(copy);
+    owned_ = true;
+  }
+  return mesh_;
+}
+
+}  // namespace engine

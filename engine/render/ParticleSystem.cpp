@@ -1,0 +1,243 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderWorld.h"
+
+namespace engine {
+
+ParticleSystem::ParticleSystem() { SetRandomSeed(seed_); }
+
+ParticleSystem::ParticleSystem(const ParticleSystem& other)
+    : Behaviour(other),
+      main_(other.main_),
+      emission_(other.emission_),
+      shape_(other.shape_),
+      colorOverLifetime_(other.colorOverLifetime_),
+      sizeOverLifetime_(other.sizeOverLifetime_),
+      material_(other.material_) {
+  SetRandomSeed(other.seed_);
+}
+
+void ParticleSystem::SetRandomSeed(std::uint32_t seed) {
+  seed_ = seed;
+  RandomState s = Random::Seeded(seed);
+  rng_[0] = s.s0;
+  rng_[1] = s.s1;
+  rng_[2] = s.s2;
+  rng_[3] = s.s3;
+}
+
+float ParticleSystem::Next01() {
+  // xorshift128, its own stream so particles do not disturb the game's random sequence
+  std::uint32_t t = rng_[3];
+  std::uint32_t s = rng_[0];
+  rng_[3] = rng_[2];
+  rng_[2] = rng_[1];
+  rng_[1] = s;
+  t ^= t << 11;
+  t ^= t >> 8;
+  rng_[0] = t ^ s ^ (s >> 19);
+  return static_cast<float>(rng_[0] >> 8) / 16777215.0f;
+}
+
+template <class Fn>
+void ParticleSystem::ForSelfAndChildren(bool withChildren, Fn&& fn) {
+  if (!withChildren) {
+    fn(this);
+    return;
+  }
+  for (ParticleSystem* ps : gameObject()->GetComponentsInChildren<ParticleSystem>(false)) fn(ps);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+  ForSelfAndChildren(withChildren, [](ParticleSystem* ps) {
+    if (ps->paused_) {
+      ps->paused_ = false;
+      ps->playing_ = true;
+      return;
+    }
+    if (ps->playing_) return;
+    ps->playing_ = true;
+    ps->emitting_ = true;
+    ps->time_ = 0.0f;
+    ps->delayLeft_ = ps->main_.startDelay;
+    ps->emitCarry_ = 0.0f;
+    ps->burstsDone_.assign(ps->emission_.bursts.size(), 0);
+  });
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
+  ForSelfAndChildren(withChildren, [behavior](ParticleSystem* ps) {
+    ps->playing_ = false;
+    ps->paused_ = false;
+    ps->emitting_ = false;
+    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) ps->particles_.clear();
+  });
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+  ForSelfAndChildren(withChildren, [](ParticleSystem* ps) {
+    if (!ps->playing_) return;
+    ps->paused_ = true;
+    ps->playing_ = false;
+  });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+  ForSelfAndChildren(withChildren, [](ParticleSystem* ps) { ps->particles_.clear(); });
+}
+
+void ParticleSystem::Emit(int count) { Spawn(count); }
+
+void ParticleSystem::Simulate(float seconds) {
+  // Whole steps keep the rate and burst timing the same as frame-by-frame play.
+  const float step = 1.0f / 60.0f;
+  while (seconds > 0.0f) {
+    float dt = std::min(step, seconds);
+    Step(dt);
+    seconds -= dt;
+  }
+}
+
+void ParticleSystem::OnEnable() {
+  RenderWorld::Add(RenderWorld::Get().particleSystems, this);
+  if (main_.playOnAwake) Play(false);
+}
+
+void ParticleSystem::OnDisable() {
+  if (auto* w = RenderWorld::Find()) RenderWorld::Remove(w->particleSystems, this);
+  Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
+}
+
+void ParticleSystem::Update() {
+  if (paused_) return;
+  float dt = (main_.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * main_.simulationSpeed;
+  if (dt > 0.0f) Step(dt);
+}
+
+void ParticleSystem::Step(float dt) {
+  Vector3 gravity = Vector3(0.0f, -9.81f, 0.0f) * main_.gravityModifier;
+  if (main_.simulationSpace == ParticleSystemSimulationSpace::Local) {
+    gravity = transform()->InverseTransformDirection(gravity);
+  }
+  for (Particle& p : particles_) {
+    p.remainingLifetime -= dt;
+    p.velocity += gravity * dt;
+    p.position += p.velocity * dt;
+  }
+  std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
+
+  if (playing_ && emitting_) {
+    float t = dt;
+    if (delayLeft_ > 0.0f) {
+      float used = std::min(delayLeft_, t);
+      delayLeft_ -= used;
+      t -= used;
+    }
+    while (t > 0.0f && emitting_) {
+      float duration = main_.duration > 0.0f ? main_.duration : 0.0001f;
+      float slice = std::min(t, duration - time_);
+      time_ += slice;
+      t -= slice;
+      if (emission_.enabled) {
+        emitCarry_ += emission_.rateOverTime * slice;
+        int n = static_cast<int>(emitCarry_);
+        emitCarry_ -= static_cast<float>(n);
+        Spawn(n);
+        burstsDone_.resize(emission_.bursts.size(), 0);
+        for (std::size_t i = 0; i < emission_.bursts.size(); ++i) {
+          const ParticleBurst& b = emission_.bursts[i];
+          float interval = b.repeatInterval > 0.0f ? b.repeatInterval : 0.0001f;
+          while ((b.cycleCount <= 0 || burstsDone_[i] < b.cycleCount) && time_ >= b.time + burstsDone_[i] * interval) {
+            Spawn(b.count);
+            ++burstsDone_[i];
+          }
+        }
+      }
+      if (time_ >= duration) {
+        if (main_.loop) {
+          time_ = 0.0f;
+          std::fill(burstsDone_.begin(), burstsDone_.end(), 0);
+        } else {
+          emitting_ = false;
+        }
+      }
+    }
+  }
+  if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::Spawn(int count) {
+  count = std::min(count, main_.maxParticles - static_cast<int>(particles_.size()));
+  for (int i = 0; i < count; ++i) {
+    Vector3 pos, dir = Vector3::forward();
+    if (shape_.enabled) {
+      switch (shape_.shapeType) {
+        case ParticleSystemShapeType::Cone:
+        case ParticleSystemShapeType::Circle: {
+          float a = Next01() * 2.0f * Mathf::PI;
+          float r = std::sqrt(Next01());
+          Vector3 radial(std::cos(a), std::sin(a), 0.0f);
+          pos = radial * (r * shape_.radius);
+          if (shape_.shapeType == ParticleSystemShapeType::Circle) {
+            dir = radial;
+          } else {
+            float spread = std::tan(std::clamp(shape_.angle, 0.0f, 89.0f) * Mathf::Deg2Rad);
+            float k = shape_.radius > 0.0f ? r : std::sqrt(Next01());
+            dir = (Vector3::forward() + radial * (k * spread)).normalized();
+          }
+          break;
+        }
+        case ParticleSystemShapeType::Sphere:
+        case ParticleSystemShapeType::Hemisphere: {
+          float z = Next01() * 2.0f - 1.0f;
+          if (shape_.shapeType == ParticleSystemShapeType::Hemisphere) z = std::fabs(z);
+          float a = Next01() * 2.0f * Mathf::PI;
+          float s = std::sqrt(std::max(0.0f, 1.0f - z * z));
+          dir = Vector3(s * std::cos(a), s * std::sin(a), z);
+          pos = dir * (shape_.radius * std::cbrt(Next01()));
+          break;
+        }
+        case ParticleSystemShapeType::Point:
+          break;
+      }
+    }
+    Particle p;
+    float speed = Pick(main_.startSpeed);
+    if (main_.simulationSpace == ParticleSystemSimulationSpace::World) {
+      p.position = transform()->TransformPoint(pos);
+      p.velocity = transform()->TransformDirection(dir) * speed;
+    } else {
+      p.position = pos;
+      p.velocity = dir * speed;
+    }
+    p.startColor = main_.startColor;
+    p.startSize = Pick(main_.startSize);
+    p.startLifetime = std::max(Pick(main_.startLifetime), 0.0001f);
+    p.remainingLifetime = p.startLifetime;
+    particles_.push_back(p);
+  }
+}
+
+Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
+  return main_.simulationSpace == ParticleSystemSimulationSpace::World ? p.position : transform()->TransformPoint(p.position);
+}
+
+Color ParticleSystem::CurrentColor(const Particle& p) const {
+  if (!colorOverLifetime_.enabled) return p.startColor;
+  float t = 1.0f - p.remainingLifetime / p.startLifetime;
+  return p.startColor * Color::Lerp(colorOverLifetime_.start, colorOverLifetime_.end, t);
+}
+
+float ParticleSystem::CurrentSize(const Particle& p) const {
+  if (!sizeOverLifetime_.enabled) return p.startSize;
+  float t = 1.0f - p.remainingLifetime / p.startLifetime;
+  return p.startSize * Mathf::Lerp(sizeOverLifetime_.start, sizeOverLifetime_.end, t);
+}
+
+}  // namespace engine
