@@ -25,14 +25,14 @@ class CompletionSource {
  public:
   CompletionSource() : state_(std::make_shared<State>()) {}
 
-  template <class U = T>
-    requires std::is_void_v<U>
-  bool SetResult() {
+  bool SetResult()
+    requires std::is_void_v<T>
+  {
     return Settle(Status::Succeeded, [](State&) {});
   }
-  template <class U = T>
-    requires(!std::is_void_v<U>)
-  bool SetResult(U value) {
+  bool SetResult(Value value)
+    requires(!std::is_void_v<T>)
+  {
     return Settle(Status::Succeeded, [&value](State& s) { s.value.emplace(std::move(value)); });
   }
   bool SetException(std::exception_ptr error) {

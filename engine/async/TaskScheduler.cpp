@@ -186,33 +186,48 @@ std::shared_ptr<RootState> TaskScheduler::Start(std::coroutine_handle<> frame, t
 
 void TaskScheduler::AddTimed(WaitNode* node, WaitKind kind, double amount, bool (*test)(void*), void* context) {
   const TimeState& t = engine_.time();
-  Timed e{node, kind, t.frameCount + 1, 0.0, test, context};
+  std::int64_t frame = t.frameCount + 1;
+  double due = 0.0;
   std::uint8_t list = kResumeList;
   switch (kind) {
     case WaitKind::Frames:
-      e.frame = t.frameCount + (amount > 1.0 ? static_cast<std::int64_t>(amount) : 1);
+      frame = t.frameCount + (amount > 1.0 ? static_cast<std::int64_t>(amount) : 1);
       break;
     case WaitKind::Scaled:
-      e.due = t.time + amount;
+      due = t.time + amount;
       break;
     case WaitKind::Unscaled:
-      e.due = t.unscaledTime + amount;
+      due = t.unscaledTime + amount;
       break;
     case WaitKind::Until:
     case WaitKind::While:
       break;
     case WaitKind::FixedStep:
-      e.due = t.fixedTime;
+      due = t.fixedTime;
       list = kFixedList;
       break;
     case WaitKind::EndOfFrame:
       list = kEndList;
       break;
   }
+  std::vector<Timed>& entries = timed_[list];
+  std::size_t slot = freedSlot_[list];
+  if (slot != kNoSlot && entries[slot].node == nullptr) {
+    freedSlot_[list] = kNoSlot;
+  } else {
+    slot = entries.size();
+    entries.emplace_back();
+  }
+  Timed& e = entries[slot];
+  e.node = node;
+  e.kind = kind;
+  e.frame = frame;
+  e.due = due;
+  e.test = test;
+  e.context = context;
   node->where = Where::Timed;
   node->list = list;
-  node->slot = static_cast<std::uint32_t>(timed_[list].size());
-  timed_[list].push_back(e);
+  node->slot = static_cast<std::uint32_t>(slot);
 }
 
 void TaskScheduler::Park(WaitNode* node, task_detail::WaitList& list) {
@@ -307,13 +322,17 @@ void TaskScheduler::RunTimed(std::uint8_t list) {
     entries[i].node = nullptr;
     node->where = Where::None;
     node->UnlinkToken();
+    freedSlot_[list] = i;  // behind this pass, so a wait put there waits for the next one
     Resume(node);
+    freedSlot_[list] = kNoSlot;
   }
   std::size_t out = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (!entries[i].node) continue;
-    if (out != i) entries[out] = entries[i];
-    entries[out].node->slot = static_cast<std::uint32_t>(out);
+    if (out != i) {
+      entries[out] = entries[i];
+      entries[out].node->slot = static_cast<std::uint32_t>(out);
+    }
     ++out;
   }
   entries.resize(out);
@@ -352,11 +371,13 @@ void TaskScheduler::Resume(WaitNode* node) {
   AfterResume(root);
 }
 
+// An owner that went while its task ran is seen at the task's next resume point or by the
+// end-of-frame sweep; only a stop asked while it ran is carried out here.
 void TaskScheduler::AfterResume(RootState* root) {
   if (root->running > 0 || root->ended) return;
   if (root->finished) {
     Finish(root);
-  } else if (root->killPending || root->scope->Dead()) {
+  } else if (root->killPending) {
     Kill(root);
   }
 }

@@ -76,6 +76,10 @@ class TaskScheduler final : public EngineModule {
 
   Engine& engine_;
   std::vector<Timed> timed_[kListCount];
+  static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+  // The place of the wait being resumed: the next wait its task begins in that list takes it,
+  // so a task waiting in a loop keeps its place and the list neither grows nor moves.
+  std::size_t freedSlot_[kListCount] = {kNoSlot, kNoSlot, kNoSlot};
   std::vector<task_detail::WaitNode*> ready_;
   std::vector<std::shared_ptr<task_detail::RootState>> roots_;
   std::size_t liveRoots_ = 0;
