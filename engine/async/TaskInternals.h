@@ -156,7 +156,8 @@ constexpr bool SafeCallableArgument() {
 // Suspends until the list is woken (or the token is canceled); does not suspend when `ready`.
 class ParkAwaiter {
  public:
-  ParkAwaiter(WaitList& list, bool ready, CancellationToken token = {}) : node_(std::move(token)), list_(list), ready_(ready) {}
+  ParkAwaiter(WaitList& list, bool ready, CancellationToken token = {})
+      : node_(std::move(token)), list_(list), ready_(ready) {}
   bool await_ready() { return ready_ || node_.CanceledBeforeStart(); }
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) {

@@ -68,7 +68,9 @@ TEST(Awaitables, WaitForCallbackTakesTheFirstCallAndDropsItsSubscription) {
   auto scored = std::make_shared<Event<int>>();
   struct Local {
     static Task<int> FirstScore(std::shared_ptr<Event<int>> ev) {
-      auto subscribe = [ev](std::function<void(int)> done) { return ScopedSubscription(ev->Subscribe(std::move(done))); };
+      auto subscribe = [ev](std::function<void(int)> done) {
+        return ScopedSubscription(ev->Subscribe(std::move(done)));
+      };
       co_return co_await WaitForCallback<int>(subscribe);
     }
   };
