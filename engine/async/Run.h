@@ -12,9 +12,10 @@ std::shared_ptr<Scope> OwnedScope(Component* owner, bool sequence);
 }
 
 // Starts `task` for `owner` (it runs at once up to its first wait). The task belongs to the
-// component: once the component is destroyed the task ends silently, without going on. An
-// error that ends it is logged as "unhandled task error: <what>". A dead or null owner starts
-// nothing and gives an empty handle.
+// component: once the component is destroyed the task ends silently, without going on (by its
+// next resume point, or the end of that frame, whichever comes first). Disabling the component
+// or deactivating its object does not end it. An error that ends it is logged as "unhandled
+// task error: <what>". A dead or null owner starts nothing and gives an empty handle.
 template <class T>
 TaskHandle Run(Component* owner, Task<T> task) {
   auto scope = task_detail::OwnedScope(owner, false);

@@ -11,7 +11,7 @@ class Component;
 // `StartSequence(this, FlashRoutine())`. The first step runs within this call; the sequence
 // resumes on the frame loop with the same waits as any task, and ends silently when the
 // owner's object is deactivated or the owner destroyed (seen at its next resume point, and at
-// the end of every frame). Starting one on an inactive object is refused with a log line and
+// the end of every frame); disabling the owner does not end it. Starting one on an inactive object is refused with a log line and
 // gives an empty handle.
 TaskHandle StartSequence(Component* owner, Task<> routine);
 // Ends one sequence silently (an empty or ended handle is harmless).

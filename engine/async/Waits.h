@@ -74,6 +74,7 @@ task_detail::TimedAwaiter Frames(int count, CancellationToken token = {});
 task_detail::TimedAwaiter EndOfFrame(CancellationToken token = {});
 // After the physics of the next fixed step.
 task_detail::TimedAwaiter FixedStep(CancellationToken token = {});
+
 namespace task_detail {
 template <class Pred>
 PredicateAwaiter<std::decay_t<Pred>> PredicateWait(Pred&& pred, WaitKind kind, CancellationToken token) {
