@@ -128,6 +128,8 @@ TaskScheduler::TaskScheduler(Engine& engine) : engine_(engine) {
   // Last of the frame's hooks, before destroyed objects are freed: a task whose owner went
   // this frame is destroyed while the owner's memory is still there.
   engine.AddHook(Phase::EndOfFrame, [this] { Sweep(); }, std::numeric_limits<int>::max());
+  // Scene unloads and engine teardown free objects outside the frame's end: sweep then too.
+  engine.AddHook(Phase::BeforeFree, [this] { Sweep(); });
   quitting_ = engine.quitting().Subscribe([this] { EndAll(); });
 }
 

@@ -411,6 +411,7 @@ void Engine::ProcessDestroys() {
       }
     }
   }
+  RunHooks(Phase::BeforeFree);
   auto isGone = [](Behaviour* b) { return b->tornDown_; };
   std::erase_if(pendingStarts_, isGone);
   std::erase_if(batchQueue_, isGone);

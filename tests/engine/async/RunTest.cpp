@@ -212,3 +212,20 @@ static_assert(!task_detail::ParametersAllowed<const std::string&>::value);
 static_assert(!task_detail::ParametersAllowed<int, int&>::value);
 static_assert(!task_detail::ParametersAllowed<Owner&, std::string&&>::value);
 static_assert(!task_detail::ParametersAllowed<const Plain&>::value);
+
+TEST(Run, TasksOfAnUnloadedSceneEndBeforeItsObjectsAreFreed) {
+  GameTestContext ctx;
+  Owner* owner = nullptr;
+  SceneManager::Register("Tests/Async/Unloaded", [&] {
+    owner = ctx.Create("owner")->AddComponent<Owner>();
+    owner->rec = &ctx.recorder();
+  });
+  Scene scene = ctx.LoadScene("Unloaded", LoadSceneMode::Additive);
+  engine::Run(owner, owner->WatchedTick());
+  ctx.Frames(2);
+  SceneManager::UnloadSceneAsync(scene);
+  ctx.Frames(2);
+  // The watch read the owner while it still existed (the sanitizer build checks the memory).
+  EXPECT_NE(ctx.recorder().Joined().find("owner clean-up ticks=3"), std::string::npos) << ctx.recorder().Joined();
+  EXPECT_EQ(TaskScheduler::Get().taskCount(), 0u);
+}
