@@ -23,9 +23,13 @@ TweenManager::TweenManager(Engine& engine) : engine_(engine) {
 }
 
 TweenManager::~TweenManager() {
+  // Handles read empty from here on, whatever the cores' callbacks do as they go.
+  if (current_ == this) current_ = nullptr;
   engine_.RemoveHook(updateHook_);
   engine_.RemoveHook(fixedHook_);
-  if (current_ == this) current_ = nullptr;
+  active_.clear();
+  free_.clear();
+  slots_.clear();
 }
 
 TweenManager& TweenManager::Get() {

@@ -554,3 +554,18 @@ TEST(TweenHandle, AHandleKeptPastItsEngineNamesNothingInTheNext) {
   kept.Kill();
   EXPECT_TRUE(fresh.IsActive());
 }
+
+TEST_F(TweenTest, RestartWaitsForTheDelayAgainUnlessToldNotToAndStartsOnlyOnce) {
+  Tween t = FloatTo(1.0f, 0.5f).SetDelay(0.25f).SetAutoKill(false).OnStart(Note("start"));
+  ctx.Frames(4, 0.25f);
+  EXPECT_EQ(value, 1.0f);
+  t.Restart();
+  ctx.Frame(0.25f);
+  EXPECT_EQ(value, 0.0f);
+  ctx.Frame(0.25f);
+  EXPECT_EQ(value, 0.5f);
+  t.Restart(false);
+  ctx.Frame(0.25f);
+  EXPECT_EQ(value, 0.5f);
+  EXPECT_EQ(Calls(), "start");
+}
