@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenMath.h"
 
 namespace engine::detail {
@@ -14,12 +13,8 @@ bool JumpTweener::Startup() {
   return true;
 }
 
-bool JumpTweener::ApplyAt(double displayed, int loopIndex, GotoMode) {
-  if (OwnBindingDead()) {
-    manager->KillSilently(this);
-    return false;
-  }
-  double e = duration > 0.0 ? EaseAt(displayed / duration) : 1.0;
+bool JumpTweener::Show(double displayed, int loopIndex, GotoMode) {
+  double e = EasedAt(displayed);
   Vector3 change = endValue - startValue_;
   Vector3 p;
   if (e == 1.0 && !(loopType == LoopType::Incremental && loopIndex > 0)) {

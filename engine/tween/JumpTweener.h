@@ -19,7 +19,7 @@ class JumpTweener final : public TweenCore {
   int jumps = 1;
 
   bool Startup() override;
-  bool ApplyAt(double displayed, int loopIndex, GotoMode mode) override;
+  bool Show(double displayed, int loopIndex, GotoMode mode) override;
   double Distance() const override { return (endValue - startValue_).magnitude(); }
   void Reset() override;
 

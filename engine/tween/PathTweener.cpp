@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenMath.h"
 
 namespace engine::detail {
@@ -54,12 +53,8 @@ Vector3 PathTweener::PositionAtDistance(double d) const {
   return PointAt(segment, t);
 }
 
-bool PathTweener::ApplyAt(double displayed, int loopIndex, GotoMode) {
-  if (OwnBindingDead()) {
-    manager->KillSilently(this);
-    return false;
-  }
-  double e = duration > 0.0 ? EaseAt(displayed / duration) : 1.0;
+bool PathTweener::Show(double displayed, int loopIndex, GotoMode) {
+  double e = EasedAt(displayed);
   Vector3 p = e >= 1.0 ? points_.back() : PositionAtDistance(e * lengths_.back());
   if (loopType == LoopType::Incremental && loopIndex > 0) p += (points_.back() - points_.front()) * static_cast<float>(loopIndex);
   setter(snapping ? TweenMath<Vector3>::Snap(p) : p);

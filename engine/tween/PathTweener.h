@@ -19,7 +19,7 @@ class PathTweener final : public TweenCore {
   PathType type = PathType::Linear;
 
   bool Startup() override;
-  bool ApplyAt(double displayed, int loopIndex, GotoMode mode) override;
+  bool Show(double displayed, int loopIndex, GotoMode mode) override;
   double Distance() const override { return lengths_.empty() ? 0.0 : lengths_.back(); }
   void Reset() override;
 

@@ -1,7 +1,5 @@
 #include "engine/tween/QuaternionTweener.h"
 
-#include "engine/tween/TweenManager.h"
-
 namespace engine::detail {
 
 bool QuaternionTweener::Startup() {
@@ -16,12 +14,8 @@ bool QuaternionTweener::Startup() {
   return true;
 }
 
-bool QuaternionTweener::ApplyAt(double displayed, int loopIndex, GotoMode) {
-  if (OwnBindingDead()) {
-    manager->KillSilently(this);
-    return false;
-  }
-  double e = duration > 0.0 ? EaseAt(displayed / duration) : 1.0;
+bool QuaternionTweener::Show(double displayed, int loopIndex, GotoMode) {
+  double e = EasedAt(displayed);
   Quaternion q;
   if (e == 1.0) {
     q = endValue;

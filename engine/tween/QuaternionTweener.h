@@ -19,7 +19,7 @@ class QuaternionTweener final : public TweenCore {
   Quaternion endValue;
 
   bool Startup() override;
-  bool ApplyAt(double displayed, int loopIndex, GotoMode mode) override;
+  bool Show(double displayed, int loopIndex, GotoMode mode) override;
   void SetFrom(bool fromRelative) override;
   double Distance() const override { return Quaternion::Angle(startValue, endValue); }
   void Reset() override;

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/tween/TweenManager.h"
-
 namespace engine::detail {
 
 namespace {
@@ -46,12 +44,8 @@ Quaternion RotationTweener::RotationAt(double k) const {
   return Quaternion::Euler(startEuler + d);
 }
 
-bool RotationTweener::ApplyAt(double displayed, int loopIndex, GotoMode) {
-  if (OwnBindingDead()) {
-    manager->KillSilently(this);
-    return false;
-  }
-  double e = duration > 0.0 ? EaseAt(displayed / duration) : 1.0;
+bool RotationTweener::Show(double displayed, int loopIndex, GotoMode) {
+  double e = EasedAt(displayed);
   if (loopType == LoopType::Incremental && loopIndex > 0) e += loopIndex;
   setter(e == 0.0 ? startRotation : RotationAt(e));
   return true;

@@ -18,7 +18,7 @@ class RotationTweener final : public TweenCore {
   RotateMode mode = RotateMode::Fast;
 
   bool Startup() override;
-  bool ApplyAt(double displayed, int loopIndex, GotoMode mode) override;
+  bool Show(double displayed, int loopIndex, GotoMode mode) override;
   void SetFrom(bool fromRelative) override;
   double Distance() const override { return changeEuler.magnitude(); }
   void Reset() override;

@@ -36,7 +36,7 @@ void SequenceCore::Shift(double by) {
   duration += by;
 }
 
-bool SequenceCore::ApplyAt(double displayed, int, GotoMode mode) {
+bool SequenceCore::Show(double displayed, int, GotoMode mode) {
   double to = displayed;
   if (duration > 0.0 && (ease != Ease::Linear || easeFunction || useEaseCurve)) to = EaseAt(displayed / duration) * duration;
   return Render(to, mode);

@@ -31,7 +31,7 @@ class SequenceCore final : public TweenCore {
   // Moves everything later by `by` seconds, making room at the start.
   void Shift(double by);
 
-  bool ApplyAt(double displayed, int loopIndex, GotoMode mode) override;
+  bool Show(double displayed, int loopIndex, GotoMode mode) override;
   void RestartLoop() override;
   bool BindingsDead() const override;
   void Reset() override;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenText.h"
 
 namespace engine::detail {
@@ -16,12 +15,8 @@ bool TextTweener::Startup() {
   return true;
 }
 
-bool TextTweener::ApplyAt(double displayed, int, GotoMode) {
-  if (OwnBindingDead()) {
-    manager->KillSilently(this);
-    return false;
-  }
-  double e = duration > 0.0 ? EaseAt(displayed / duration) : 1.0;
+bool TextTweener::Show(double displayed, int, GotoMode) {
+  double e = EasedAt(displayed);
   int count = static_cast<int>(std::floor(e * endLength_ + 0.5));
   if (count < 0) count = 0;
   if (count > endLength_) count = endLength_;

@@ -18,7 +18,7 @@ class TextTweener final : public TweenCore {
   bool richText = true;
 
   bool Startup() override;
-  bool ApplyAt(double displayed, int loopIndex, GotoMode mode) override;
+  bool Show(double displayed, int loopIndex, GotoMode mode) override;
   void SetFrom(bool fromRelative) override;
   double Distance() const override { return endLength_; }
   void Reset() override;

@@ -1,6 +1,7 @@
 #include "engine/tween/TransformTweens.h"
 
 #include "engine/tween/QuaternionTweener.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/VibrationTweener.h"
 

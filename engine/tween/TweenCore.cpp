@@ -71,6 +71,14 @@ double TweenCore::EaseAt(double t) const {
   return Easing::Evaluate(ease, static_cast<float>(t), overshoot, period);
 }
 
+bool TweenCore::ApplyAt(double displayed, int loopIndex, GotoMode mode) {
+  if (OwnBindingDead()) {
+    manager->KillSilently(this);
+    return false;
+  }
+  return Show(displayed, loopIndex, mode);
+}
+
 bool TweenCore::Fire(std::function<void()>& fn, TweenCore* root, std::uint32_t ver) {
   if (fn) {
     // Moved out for the call, so a callback that replaces itself does not destroy the running one.

@@ -88,7 +88,7 @@ class TweenCore {
   // Reads start values when the tween first starts; false when it cannot run.
   virtual bool Startup() { return true; }
   // Shows the tween at `displayed` (0..duration) of loop `loopIndex`; false when interrupted.
-  virtual bool ApplyAt(double displayed, int loopIndex, GotoMode mode) = 0;
+  virtual bool Show(double displayed, int loopIndex, GotoMode mode) = 0;
   // Jumps back to the start of a loop, for loops that restart.
   virtual void RestartLoop() {}
   // Turns the tween into a from-tween (value kinds only).
@@ -112,6 +112,10 @@ class TweenCore {
   double FullDuration() const;
   double Elapsed() const { return cycle * duration + position; }
   double EaseAt(double t) const;
+  // The eased progress at `displayed`; a zero-length tween is at its end.
+  double EasedAt(double displayed) const { return duration > 0.0 ? EaseAt(displayed / duration) : 1.0; }
+  // Show, unless the tween's target or link is gone: then the whole tween dies silently.
+  bool ApplyAt(double displayed, int loopIndex, GotoMode mode);
   // The position shown at `pos` of loop `loopIndex` (yoyo loops run backwards every other time).
   double Displayed(int loopIndex, double pos) const {
     return loopType == LoopType::Yoyo && (loopIndex % 2) != 0 ? duration - pos : pos;

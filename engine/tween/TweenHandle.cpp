@@ -128,8 +128,6 @@ Self& TweenHandle<Self>::SetEase(const AnimationCurve& curve) {
     c->easeFunction = nullptr;
     c->easeCurve = curve;
     c->useEaseCurve = true;
-    // a sequence eases its timeline only for eases other than Linear
-    c->ease = Ease::Unset;
   }
   return self();
 }

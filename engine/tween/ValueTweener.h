@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "engine/tween/TweenCore.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenMath.h"
 
 namespace engine::detail {
@@ -31,12 +30,8 @@ class ValueTweener final : public TweenCore {
     return true;
   }
 
-  bool ApplyAt(double displayed, int loopIndex, GotoMode) override {
-    if (OwnBindingDead()) {
-      manager->KillSilently(this);
-      return false;
-    }
-    double e = duration > 0.0 ? EaseAt(displayed / duration) : 1.0;
+  bool Show(double displayed, int loopIndex, GotoMode) override {
+    double e = EasedAt(displayed);
     T value;
     if (loopType == LoopType::Incremental && loopIndex > 0) {
       value = Math::At(startValue, changeValue, loopIndex + e);

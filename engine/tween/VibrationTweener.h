@@ -7,7 +7,6 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/TweenCore.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenMath.h"
 #include "engine/tween/Vibration.h"
 
@@ -30,11 +29,7 @@ class VibrationTweener final : public TweenCore {
     return true;
   }
 
-  bool ApplyAt(double displayed, int, GotoMode) override {
-    if (OwnBindingDead()) {
-      manager->KillSilently(this);
-      return false;
-    }
+  bool Show(double displayed, int, GotoMode) override {
     double e = duration > 0.0 && displayed < duration ? EaseAt(displayed / duration) : 1.0;
     Vector3 offset = Vibration::Offset(keys, e);
     setter(Combine(startValue_, offset));
