@@ -211,6 +211,7 @@ class Engine {
 
   std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
   std::vector<UpdateEntry> updating_;
+  std::vector<Behaviour*> updateScratch_;
   std::vector<Behaviour*> pendingStarts_;
   std::vector<Object*> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
