@@ -128,6 +128,21 @@ class Parser {
     return true;
   }
 
+  // Comma-separated items up to `close`, the opening bracket already read.
+  template <class ReadItem>
+  void Items(char close, ReadItem&& readItem) {
+    if (Peek() == close) {
+      ++pos_;
+      return;
+    }
+    while (true) {
+      readItem();
+      if (Peek() != ',') break;
+      ++pos_;
+    }
+    Expect(close);
+  }
+
   std::unique_ptr<Node> Value(int depth) {
     if (depth > kMaxDepth) Fail("nesting too deep");
     auto node = std::make_unique<Node>();
@@ -136,11 +151,7 @@ class Parser {
     if (c == '{') {
       node->kind = Node::Kind::Object;
       ++pos_;
-      if (Peek() == '}') {
-        ++pos_;
-        return node;
-      }
-      while (true) {
+      Items('}', [&] {
         Member m;
         if (Peek() == '"') {
           std::string text = String();
@@ -157,30 +168,14 @@ class Parser {
           m.value = Value(depth + 1);
         }
         node->members.push_back(std::move(m));
-        if (Peek() == ',') {
-          ++pos_;
-          continue;
-        }
-        Expect('}');
-        return node;
-      }
+      });
+      return node;
     }
     if (c == '[') {
       node->kind = Node::Kind::Array;
       ++pos_;
-      if (Peek() == ']') {
-        ++pos_;
-        return node;
-      }
-      while (true) {
-        node->members.push_back(Member{std::nullopt, Value(depth + 1)});
-        if (Peek() == ',') {
-          ++pos_;
-          continue;
-        }
-        Expect(']');
-        return node;
-      }
+      Items(']', [&] { node->members.push_back(Member{std::nullopt, Value(depth + 1)}); });
+      return node;
     }
     if (c == '"') {
       node->kind = Node::Kind::String;
@@ -413,52 +408,45 @@ std::string SaveFileFormat::Write(const SaveData& data) {
   TypeTable types;
   std::string out;
   out.reserve(512 + data.Count() * 160);
-  out += "{\n";
-  Indent(out, 1);
-  out += "\"$id\": 0,\n";
-  Indent(out, 1);
-  out += "\"$type\": ";
-  types.AppendEntry(out, kStoreType);
-  out += ",\n";
-  Indent(out, 1);
-  out += "\"comparer\": {\n";
-  Indent(out, 2);
-  out += "\"$id\": 1,\n";
-  Indent(out, 2);
-  out += "\"$type\": ";
-  types.AppendEntry(out, kComparerType);
-  out += "\n";
-  Indent(out, 1);
-  out += "},\n";
-  Indent(out, 1);
-  out += "\"$rlength\": " + std::to_string(data.Count()) + ",\n";
-  Indent(out, 1);
-  out += "\"$rcontent\": [\n";
+  auto line = [&out](int depth, std::string_view text) {
+    Indent(out, depth);
+    out += text;
+    out += '\n';
+  };
+  auto typeLine = [&](int depth, std::string_view name, const char* end) {
+    Indent(out, depth);
+    out += "\"$type\": ";
+    types.AppendEntry(out, name);
+    out += end;
+  };
+
+  line(0, "{");
+  line(1, "\"$id\": 0,");
+  typeLine(1, kStoreType, ",\n");
+  line(1, "\"comparer\": {");
+  line(2, "\"$id\": 1,");
+  typeLine(2, kComparerType, "\n");
+  line(1, "},");
+  line(1, "\"$rlength\": " + std::to_string(data.Count()) + ",");
+  line(1, "\"$rcontent\": [");
   const auto& pairs = data.Pairs();
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     const auto& [key, value] = pairs[i];
-    Indent(out, 2);
-    out += "{\n";
+    line(2, "{");
     Indent(out, 3);
     out += "\"$k\": ";
     AppendQuoted(out, key);
     out += ",\n";
-    Indent(out, 3);
-    out += "\"$v\": {\n";
-    Indent(out, 4);
-    out += "\"$type\": ";
-    types.AppendEntry(out, TypeName(value));
-    out += ",\n";
+    line(3, "\"$v\": {");
+    typeLine(4, TypeName(value), ",\n");
     Indent(out, 4);
     AppendValue(out, value);
-    out += "\n";
-    Indent(out, 3);
-    out += "}\n";
-    Indent(out, 2);
-    out += i + 1 < pairs.size() ? "},\n" : "}\n";
+    out += '\n';
+    line(3, "}");
+    line(2, i + 1 < pairs.size() ? "}," : "}");
   }
-  Indent(out, 1);
-  out += "]\n}";
+  line(1, "]");
+  out += '}';
   return out;
 }
 
