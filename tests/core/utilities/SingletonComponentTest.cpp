@@ -48,12 +48,12 @@ TEST_F(SingletonComponentTest, FindsAnExistingComponent) {
 
 TEST_F(SingletonComponentTest, ARefusedDuplicateLeavesTheFirstInstanceAlive) {
   TestSingleton* first = TestSingleton::Instance();
-  engine::GameObject* other = ctx.Create("other");
+  engine::Ref<engine::GameObject> other = ctx.Create("other");
   other->AddComponent<TestSingleton>();
   EXPECT_TRUE(ctx.log().Has("Another instance of RuzaduVaved.Tests.TestSingleton already exists! Destroying self..."));
   ctx.Frame();
 
-  EXPECT_TRUE(engine::IsAlive(other)) << "only the component goes";
+  ASSERT_TRUE(other) << "only the component goes";
   EXPECT_EQ(other->GetComponent<TestSingleton>(), nullptr);
   EXPECT_EQ(TestSingleton::Instance(), first);
   EXPECT_TRUE(TestSingleton::IsInitialized());

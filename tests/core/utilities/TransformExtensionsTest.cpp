@@ -127,13 +127,14 @@ TEST_F(TransformExtensionsTest, RepositionsActiveRepositionablesAndKeepsObjectsA
   EXPECT_EQ(active->count, 1);
   EXPECT_EQ(inactive->count, 0);
 
-  engine::GameObject* kept = ctx.Create("kept");
+  engine::Ref<Repositioned> left = active;
+  engine::Ref<engine::GameObject> kept = ctx.Create("kept");
   kept->AddComponent<RuzaduVaved::Utilities::KeepAcrossScenes>();
   engine::SceneManager::Register("Tests/Next", [] {});
   ctx.LoadScene("Tests/Next");
   ctx.Frame();
-  EXPECT_TRUE(engine::IsAlive(kept));
-  EXPECT_FALSE(engine::IsAlive(active));
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(left);
 }
 
 }  // namespace
