@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/utilities/CameraExtensions.h"
 #include "core/utilities/FloatExtensions.h"
 #include "core/utilities/RectExtensions.h"
 #include "core/utilities/Vector2Extensions.h"
@@ -106,6 +107,8 @@ TEST(AngleExtensions, ClockwiseAndDirections) {
   EXPECT_TRUE(FloatExtensions::IsClockwise(-720, 1));
   EXPECT_FALSE(FloatExtensions::IsClockwise(0, kInf));
   EXPECT_EQ(FloatExtensions::DegreeToDirection(90), Vector2(0, 1));
+  EXPECT_NEAR(RuzaduVaved::CameraExtensions::AngleProportion(45, 2), 63.434949f, 1e-4f);
+  EXPECT_NEAR(RuzaduVaved::CameraExtensions::AngleProportion(30, 1), 30.0f, 1e-4f);
 }
 
 TEST(RectExtensions, CollideUnlessApartAndTouchingCounts) {
