@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "content/Content.h"
+#include "core/save/ApplicationTracker.h"
+#include "core/save/SaveService.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -47,6 +49,13 @@ int Run(const Options& options) {
   engine::Log::Info("duzuvorodurid " + engine::Application::version() + " starting (" +
                     (headless ? "headless" : "window") + ", " + options.platform + ", seed " + std::to_string(seed) +
                     ", data " + dataDir + ")");
+
+  // The save store is in memory before any scene component exists: a clean static state,
+  // then the store listens to the tracker and reads Save.dat, then the tracker is made.
+  RuzaduVaved::SaveSystem::SaveService::ResetStaticState();
+  RuzaduVaved::ApplicationSystem::ApplicationTracker::ResetStaticState();
+  RuzaduVaved::SaveSystem::SaveService::Initialize();
+  RuzaduVaved::ApplicationSystem::ApplicationTracker::Initialize();
 
   content::RegisterAll();
   content::Boot();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "engine/core/Application.h"
+#include "engine/platform/Files.h"
 #include "tests/support/LogCapture.h"
 
 using app::ParseCommandLine;
@@ -52,5 +55,26 @@ TEST(Runner, HeadlessRunStopsAfterItsFramesAndQuitsCleanly) {
   EXPECT_TRUE(log.Has("starting (headless, ios, seed 1", true));
   EXPECT_TRUE(log.Has("clean quit after 30 frames"));
   EXPECT_EQ(engine::Application::platform(), engine::RuntimePlatform::IPhonePlayer);
+  engine::Application::ResetForTests();
+}
+
+TEST(Runner, TheFirstRunWritesTheSaveFileAndTheNextReadsIt) {
+  duz::test::LogCapture log;
+  std::string dir = testing::TempDir() + "/runner-save";
+  std::filesystem::remove_all(dir);
+  std::string error;
+  auto o = ParseCommandLine({"--headless", "--frames", "5", "--seed", "1", "--data-dir", dir}, error);
+  ASSERT_TRUE(o);
+  ASSERT_EQ(app::Run(*o), 0);
+  EXPECT_TRUE(log.Has("App is running for the first time..."));
+  auto text = engine::Files::ReadText(dir + "/Save.dat");
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find("\"$rlength\": 0"), std::string::npos);
+
+  log.Clear();
+  ASSERT_EQ(app::Run(*o), 0);
+  EXPECT_TRUE(log.Has("Reading save data from disk..."));
+  EXPECT_FALSE(log.Has("App is running for the first time..."));
+  EXPECT_EQ(log.Count("Writing save data to disk..."), 1) << "once at quit";
   engine::Application::ResetForTests();
 }
