@@ -3,12 +3,14 @@
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SystemInfo.h"
+#include "engine/tween/Tweens.h"
 
 namespace RuzaduVaved::ApplicationSystem {
 
 void ApplicationService::Initialize() {
   BaseService::Initialize();
   SetFrameRate();
+  engine::Tweens::SetTweensCapacity(250, 100);
   engine::Screen::SetSleepTimeout(static_cast<int>(engine::SleepTimeout::NeverSleep));
 }
 
