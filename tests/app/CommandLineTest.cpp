@@ -26,6 +26,13 @@ TEST(CommandLine, AcceptsTheOptionsAndRejectsBadValues) {
       {{"--headless=yes"}, false},
       {{"--bogus"}, false},
       {{"--seed", "4294967296"}, false},
+      {{"--ad-fill", "0.5", "--ad-fill=rewarded=0", "--ad-latency", "interstitial=2.5"}, true},
+      {{"--ad-fill", "1.5"}, false},
+      {{"--ad-fill", "video=0.5"}, false},
+      {{"--ad-fill", "banner="}, false},
+      {{"--ad-latency", "-1"}, false},
+      {{"--reachability", "carrier"}, true},
+      {{"--reachability", "5g"}, false},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -42,19 +49,29 @@ TEST(CommandLine, AcceptsTheOptionsAndRejectsBadValues) {
   EXPECT_EQ(*o->frames, 120);
   EXPECT_EQ(*o->seed, 7u);
   EXPECT_EQ(o->platform, "ios");
+
+  o = ParseCommandLine({"--ad-fill", "0.5", "--ad-fill=rewarded=0", "--reachability", "wifi"}, error);
+  ASSERT_TRUE(o);
+  ASSERT_EQ(o->adFill.size(), 2u);
+  EXPECT_FALSE(o->adFill[0].format);
+  EXPECT_EQ(o->adFill[0].value, 0.5);
+  EXPECT_EQ(o->adFill[1].format, engine::MaxAdFormat::Rewarded);
+  EXPECT_EQ(o->adFill[1].value, 0.0);
+  EXPECT_EQ(o->reachability, engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 TEST(Runner, HeadlessRunStopsAfterItsFramesAndQuitsCleanly) {
   duz::test::LogCapture log;
   std::string error;
-  auto o = ParseCommandLine({"--headless", "--frames", "30", "--seed", "1", "--platform", "ios", "--data-dir",
-                             testing::TempDir() + "/runner-data"},
+  auto o = ParseCommandLine({"--headless", "--frames", "30", "--seed", "1", "--platform", "ios", "--reachability",
+                             "none", "--data-dir", testing::TempDir() + "/runner-data"},
                             error);
   ASSERT_TRUE(o);
   EXPECT_EQ(app::Run(*o), 0);
   EXPECT_TRUE(log.Has("starting (headless, ios, seed 1", true));
   EXPECT_TRUE(log.Has("clean quit after 30 frames"));
   EXPECT_EQ(engine::Application::platform(), engine::RuntimePlatform::IPhonePlayer);
+  EXPECT_EQ(engine::Application::internetReachability(), engine::NetworkReachability::NotReachable);
   engine::Application::ResetForTests();
 }
 
