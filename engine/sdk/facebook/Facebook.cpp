@@ -57,10 +57,9 @@ void RunWaiting() {
 
 }  // namespace
 
-void Facebook::Init(InitDelegate onInitComplete, HideUnityDelegate onHideUnity) {
+void Facebook::Init(InitDelegate onInitComplete, HideUnityDelegate) {
   FacebookState& s = S();
   s.log.Record("Init", {{"initialized", s.initialized}});
-  if (onHideUnity) s.onHide = std::move(onHideUnity);
   s.waiting.push_back(std::move(onInitComplete));
   if (s.initializing) return;
   if (s.initialized) {

@@ -22,6 +22,7 @@ namespace engine {
 class Facebook {
  public:
   using InitDelegate = std::function<void()>;
+  // Called when the SDK covers the game with its own screens; this one has none.
   using HideUnityDelegate = std::function<void(bool isGameShown)>;
 
   static void Init(InitDelegate onInitComplete, HideUnityDelegate onHideUnity = {});

@@ -20,7 +20,6 @@ struct FacebookState final : EngineModule {
   bool initialized = false;
   bool initializing = false;
   std::vector<Facebook::InitDelegate> waiting;
-  Facebook::HideUnityDelegate onHide;
   bool autoLog = true;
   bool advertiserIdCollection = true;
   bool advertiserTracking = false;

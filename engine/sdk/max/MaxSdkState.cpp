@@ -224,7 +224,8 @@ void MaxSdkState::Display(bool payRevenue) {
   shown_->state_ = MaxFullscreenAd::State::Showing;
   shown_->displayedAt_ = now();
   shown_->elapsed_ = 0.0;
-  presenter_->Opened(*shown_);
+  std::shared_ptr<AdPresenter> presenter = presenter_;  // it may be replaced while it runs
+  presenter->Opened(*shown_);
   MaxAdFormat format = shown_->format();
   MaxAdInfo info = shown_->info();
   callbacks.For(format).OnAdDisplayedEvent.Raise(info.adUnitIdentifier, info);
@@ -241,7 +242,8 @@ void MaxSdkState::Close() {
   // Off the screen before anyone hears of it, so a handler may show the next ad.
   std::unique_ptr<MaxFullscreenAd> ad = std::move(shown_);
   ad->state_ = MaxFullscreenAd::State::Closed;
-  presenter_->Closed(*ad);
+  std::shared_ptr<AdPresenter> presenter = presenter_;
+  presenter->Closed(*ad);
   callbacks.For(ad->format()).OnAdHiddenEvent.Raise(ad->adUnitIdentifier(), ad->info());
 }
 
@@ -252,7 +254,8 @@ void MaxSdkState::Tick() {
   if (shown_->format() == MaxAdFormat::Rewarded && !shown_->rewardGranted_ && shown_->elapsed_ >= shown_->length()) {
     Grant();
   }
-  presenter_->Update(*shown_);
+  std::shared_ptr<AdPresenter> presenter = presenter_;
+  presenter->Update(*shown_);
   for (; shown_ && serial == showSerial_ && shown_->clicksRequested_ > 0; --shown_->clicksRequested_) {
     MaxAdInfo info = shown_->info();
     callbacks.For(shown_->format()).OnAdClickedEvent.Raise(info.adUnitIdentifier, info);
@@ -362,7 +365,10 @@ void MaxSdkState::ScheduleRefresh(BannerUnit& banner) {
   });
 }
 
-void MaxSdkState::Changed(const BannerUnit& banner) { presenter_->BannerChanged(banner.view); }
+void MaxSdkState::Changed(const BannerUnit& banner) {
+  std::shared_ptr<AdPresenter> presenter = presenter_;
+  presenter->BannerChanged(banner.view);
+}
 
 void MaxSdkState::ShowBanner(const std::string& unit) {
   log.Record("ShowBanner", Unit(unit));

@@ -22,34 +22,35 @@ using engine::FirebaseSimulation;
 
 class FirebaseTest : public ::testing::Test {
  protected:
-  // The status the check answers with, or nothing while it has not.
-  std::optional<DependencyStatus> Check(float wait) {
-    std::optional<DependencyStatus> answer;
-    FirebaseApp::CheckAndFixDependenciesAsync([&answer](DependencyStatus s) { answer = s; });
-    EXPECT_FALSE(answer) << "not inside the call";
+  // Starts a check and waits; the answers so far, oldest first.
+  const std::vector<DependencyStatus>& Check(float wait) {
+    std::size_t before = answers_.size();
+    FirebaseApp::CheckAndFixDependenciesAsync([this](DependencyStatus s) { answers_.push_back(s); });
+    EXPECT_EQ(answers_.size(), before) << "not inside the call";
     ctx_.Seconds(wait);
-    return answer;
+    return answers_;
   }
   const engine::SdkCall& Last() { return FirebaseApp::Calls().back(); }
   duz::test::GameTestContext ctx_;
+  std::vector<DependencyStatus> answers_;
 };
 
 TEST_F(FirebaseTest, TheDependencyCheckIsAnsweredLaterAndOnlyAvailableMakesTheDefaultApp) {
   FirebaseSimulation::SetDependencyStatus(DependencyStatus::UnavailableMissing);
   FirebaseSimulation::SetDependencyCheckLatency(2.0);
-  EXPECT_FALSE(Check(1.9f));
+  EXPECT_TRUE(Check(1.9f).empty());
   ctx_.Seconds(0.2f);
+  EXPECT_EQ(answers_, std::vector<DependencyStatus>{DependencyStatus::UnavailableMissing});
   EXPECT_EQ(FirebaseApp::DefaultInstance(), nullptr);
   EXPECT_EQ(FirebaseApp::StatusName(DependencyStatus::UnavailableMissing), "UnavailableMissing");
 
   FirebaseSimulation::SetDependencyStatus(DependencyStatus::Available);
-  EXPECT_EQ(Check(2.1f), DependencyStatus::Available);
+  EXPECT_EQ(Check(2.1f).back(), DependencyStatus::Available);
   ASSERT_NE(FirebaseApp::DefaultInstance(), nullptr);
   EXPECT_EQ(FirebaseApp::DefaultInstance()->name(), "[DEFAULT]");
 
   FirebaseSimulation::SetDependencyCheckLatency(std::numeric_limits<double>::infinity());
-  auto never = Check(60.0f);
-  EXPECT_FALSE(never);
+  EXPECT_EQ(Check(60.0f).size(), 2u) << "a check that never answers";
 }
 
 TEST_F(FirebaseTest, EveryTokenHandlerGetsTheTokenOnALaterFrameOnceTheAppIsAvailable) {
