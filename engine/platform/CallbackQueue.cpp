@@ -1,7 +1,6 @@
 #include "engine/platform/CallbackQueue.h"
 
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <map>
 #include <unordered_map>
@@ -9,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 
 namespace engine {
 
@@ -59,13 +58,7 @@ class CallbackQueueState final : public EngineModule {
       std::function<void()> fn = std::move(it->second);
       entries_.erase(it);
       dueOf_.erase(key.second);
-      try {
-        fn();
-      } catch (const std::exception& e) {
-        Log::Error(std::string("exception in a service callback: ") + e.what());
-      } catch (...) {
-        Log::Error("exception in a service callback");
-      }
+      CallGuarded(typeid(CallbackQueue), "callback", fn);
     }
   }
 
