@@ -132,7 +132,7 @@ std::string HelpText() {
   std::string text = "usage: duzuvorodurid [options]\n\noptions:\n";
   for (auto& s : Specs()) {
     std::string left = std::string("  ") + s.name + (s.argument ? std::string(" ") + s.argument : "");
-    if (left.size() < 26) left.resize(26, ' ');
+    if (left.size() < 36) left.resize(36, ' ');
     text += left + " " + s.help + "\n";
   }
   return text;
