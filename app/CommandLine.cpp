@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Invariant.h"
+#include "engine/platform/Reachability.h"
 
 namespace app {
 
@@ -13,6 +14,20 @@ struct OptionSpec {
   const char* help;
   std::function<bool(Options&, const std::string&)> apply;
 };
+
+// "[FORMAT=]NUMBER" with the number inside [low, high].
+bool ParseAdFormatValue(const std::string& text, double low, double high, std::vector<AdFormatValue>& out) {
+  AdFormatValue v;
+  std::string number = text;
+  if (auto eq = text.find('='); eq != std::string::npos) {
+    v.format = engine::MaxAdFormats::FromOptionName(text.substr(0, eq));
+    if (!v.format) return false;
+    number = text.substr(eq + 1);
+  }
+  if (!engine::Invariant::TryParseDouble(number, v.value) || v.value < low || v.value > high) return false;
+  out.push_back(v);
+  return true;
+}
 
 const std::vector<OptionSpec>& Specs() {
   static const std::vector<OptionSpec> specs = {
@@ -59,6 +74,16 @@ const std::vector<OptionSpec>& Specs() {
          if (!engine::Invariant::TryParseLong(v, n) || n < 0 || n > 0xFFFFFFFFll) return false;
          o.seed = static_cast<std::uint32_t>(n);
          return true;
+       }},
+      {"--ad-fill", "[FORMAT=]RATE",
+       "chance 0..1 that an ad load fills, for banner|interstitial|rewarded|mrec or all (repeatable)",
+       [](Options& o, const std::string& v) { return ParseAdFormatValue(v, 0.0, 1.0, o.adFill); }},
+      {"--ad-latency", "[FORMAT=]SECONDS", "seconds an ad load takes, for one format or all (repeatable)",
+       [](Options& o, const std::string& v) { return ParseAdFormatValue(v, 0.0, 3600.0, o.adLatency); }},
+      {"--reachability", "none|carrier|wifi", "the network the device reports (default wifi)",
+       [](Options& o, const std::string& v) {
+         o.reachability = engine::Reachability::Parse(v);
+         return o.reachability.has_value();
        }},
   };
   return specs;
@@ -107,7 +132,7 @@ std::string HelpText() {
   std::string text = "usage: duzuvorodurid [options]\n\noptions:\n";
   for (auto& s : Specs()) {
     std::string left = std::string("  ") + s.name + (s.argument ? std::string(" ") + s.argument : "");
-    if (left.size() < 26) left.resize(26, ' ');
+    if (left.size() < 36) left.resize(36, ' ');
     text += left + " " + s.help + "\n";
   }
   return text;

@@ -5,7 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
+#include "engine/sdk/max/MaxAdFormat.h"
+
 namespace app {
+
+// A value for one ad format, or for all of them when the format is not given.
+struct AdFormatValue {
+  std::optional<engine::MaxAdFormat> format;
+  double value = 0.0;
+};
 
 struct Options {
   bool help = false;
@@ -17,6 +26,9 @@ struct Options {
   std::optional<std::string> logFile;
   std::string platform = "android";
   std::optional<std::uint32_t> seed;
+  std::vector<AdFormatValue> adFill;     // in the order given
+  std::vector<AdFormatValue> adLatency;  // in the order given
+  std::optional<engine::NetworkReachability> reachability;
 };
 
 // Parses the program's arguments. On a bad argument returns nothing and sets `error`.

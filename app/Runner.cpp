@@ -6,19 +6,43 @@
 #include <thread>
 
 #include "content/Content.h"
+#include "core/save/ApplicationTracker.h"
+#include "core/save/SaveService.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SystemInfo.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/MachineInfo.h"
+#include "engine/sdk/max/MaxSdkSimulation.h"
 
 namespace app {
 
 namespace {
 std::atomic<bool> stopRequested{false};
+
+// The simulated device and ad network, as the options ask.
+void ApplyDeviceOptions(const Options& options, std::uint32_t seed) {
+  if (int megabytes = engine::MachineInfo::PhysicalMemoryMegabytes(); megabytes > 0) {
+    engine::SystemInfo::SetSystemMemorySize(megabytes);
+  }
+  if (options.reachability) engine::Application::SetInternetReachability(*options.reachability);
+  engine::MaxSdkSimulation::SetSeed(seed);
+  auto& ads = engine::MaxSdkSimulation::Settings();
+  auto apply = [&ads](const std::vector<AdFormatValue>& values, double engine::MaxFormatSettings::*field) {
+    for (const auto& v : values) {
+      for (engine::MaxAdFormat f : engine::MaxAdFormats::kAll) {
+        if (!v.format || *v.format == f) ads.format(f).*field = v.value;
+      }
+    }
+  };
+  apply(options.adFill, &engine::MaxFormatSettings::fillRate);
+  apply(options.adLatency, &engine::MaxFormatSettings::loadLatency);
+}
 
 std::uint32_t ClockSeed() {
   auto now = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -36,7 +60,7 @@ int Run(const Options& options) {
     return 1;
   }
   engine::Application::SetPlatform(options.platform == "ios" ? engine::RuntimePlatform::IPhonePlayer
-                                                            : engine::RuntimePlatform::Android);
+                                                             : engine::RuntimePlatform::Android);
   std::string dataDir = engine::DataFolder::Initialize(options.dataDir);
   bool headless = true;
   if (!options.headless) engine::Log::Info("no window in this build: running headless");
@@ -44,9 +68,17 @@ int Run(const Options& options) {
   engine::Engine engine;
   std::uint32_t seed = options.seed ? *options.seed : ClockSeed();
   engine::Random::InitState(seed);
+  ApplyDeviceOptions(options, seed);
   engine::Log::Info("duzuvorodurid " + engine::Application::version() + " starting (" +
                     (headless ? "headless" : "window") + ", " + options.platform + ", seed " + std::to_string(seed) +
                     ", data " + dataDir + ")");
+
+  // The save store is in memory before any scene component exists: a clean static state,
+  // then the store listens to the tracker and reads Save.dat, then the tracker is made.
+  RuzaduVaved::SaveSystem::SaveService::ResetStaticState();
+  RuzaduVaved::ApplicationSystem::ApplicationTracker::ResetStaticState();
+  RuzaduVaved::SaveSystem::SaveService::Initialize();
+  RuzaduVaved::ApplicationSystem::ApplicationTracker::Initialize();
 
   content::RegisterAll();
   content::Boot();

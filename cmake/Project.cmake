@@ -14,7 +14,8 @@ target_compile_options(duz_options INTERFACE -Wall -Wextra -Wpedantic)
 target_include_directories(duz_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(duz_options INTERFACE
   DUZ_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-  DUZ_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+  DUZ_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content"
+  DUZ_VERSION="${PROJECT_VERSION}")
 if(DUZ_WERROR)
   target_compile_options(duz_options INTERFACE -Werror)
 endif()

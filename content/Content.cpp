@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/GameSettingsContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -9,6 +10,7 @@ void RegisterAll() {
   static bool done = false;
   if (done) return;
   done = true;
+  RegisterGameSettings();
   engine::SceneManager::Register(kFirstScene, [] { engine::GameObject::Create("Main Camera"); });
 }
 

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 struct AppFacts {
   RuntimePlatform platform = RuntimePlatform::Android;
-  std::string version = "1.0.0";
+  std::string version = DUZ_VERSION;
   std::string buildNumber = "1";
   std::string identifier = "com.ruzaduvaved.duzuvorodurid";
   std::string productName = "duzuvorodurid";

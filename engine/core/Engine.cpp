@@ -44,8 +44,13 @@ Engine::~Engine() {
   DestroyEverything();
   for (auto& h : hooks_) h.clear();
   for (auto& h : hookScratch_) h.clear();
-  while (!modules_.empty()) modules_.pop_back();
-  moduleIndex_.clear();
+  // Newest first; the index never names a module that is gone, even while one is destroyed.
+  while (!modules_.empty()) {
+    std::unique_ptr<EngineModule> last = std::move(modules_.back());
+    modules_.pop_back();
+    std::erase_if(moduleIndex_, [this](const auto& entry) { return entry.second >= modules_.size(); });
+    last.reset();
+  }
   MainThread::Clear();
   current_ = nullptr;
 }
@@ -102,10 +107,12 @@ void Engine::Step(float unscaledDeltaSeconds) {
 template <class Fn>
 void Engine::ForEachUpdating(Fn&& fn) {
   if (updating_.empty()) return;
-  std::vector<Behaviour*> snapshot;
-  snapshot.reserve(updating_.size());
+  // The per-frame passes never nest, so one snapshot buffer serves them all.
+  std::vector<Behaviour*>& snapshot = updateScratch_;
+  snapshot.clear();
   for (const auto& e : updating_) snapshot.push_back(e.behaviour);
-  for (Behaviour* b : snapshot) {
+  for (std::size_t i = 0; i < snapshot.size(); ++i) {
+    Behaviour* b = snapshot[i];
     if (b->alive() && b->enabledActive_ && b->started_) fn(b);
   }
 }
@@ -411,6 +418,7 @@ void Engine::ProcessDestroys() {
       }
     }
   }
+  RunHooks(Phase::BeforeFree);
   auto isGone = [](Behaviour* b) { return b->tornDown_; };
   std::erase_if(pendingStarts_, isGone);
   std::erase_if(batchQueue_, isGone);

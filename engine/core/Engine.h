@@ -28,7 +28,8 @@ struct SceneData;
 // Points of the frame where engine modules plug in. One frame runs:
 // time advance, main-thread queue, Input, fixed steps (fixed updates, FixedPhysics, FixedEvents,
 // FixedWaits each), pending starts, updates, TaskResume, TweenUpdate, late updates, LateUpdateEnd,
-// Render, EndOfFrame, deferred destroys and scene activation, FrameEnd.
+// Render, EndOfFrame, deferred destroys and scene activation, FrameEnd. BeforeFree runs whenever
+// destroyed objects have had their destroy calls and are about to be freed.
 enum class Phase : int {
   Input,
   FixedPhysics,
@@ -40,6 +41,7 @@ enum class Phase : int {
   Render,
   EndOfFrame,
   FrameEnd,
+  BeforeFree,
   Count
 };
 
@@ -209,6 +211,7 @@ class Engine {
 
   std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
   std::vector<UpdateEntry> updating_;
+  std::vector<Behaviour*> updateScratch_;
   std::vector<Behaviour*> pendingStarts_;
   std::vector<Object*> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;

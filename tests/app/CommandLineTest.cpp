@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "engine/core/Application.h"
+#include "engine/platform/Files.h"
 #include "tests/support/LogCapture.h"
 
 using app::ParseCommandLine;
@@ -23,6 +26,13 @@ TEST(CommandLine, AcceptsTheOptionsAndRejectsBadValues) {
       {{"--headless=yes"}, false},
       {{"--bogus"}, false},
       {{"--seed", "4294967296"}, false},
+      {{"--ad-fill", "0.5", "--ad-fill=rewarded=0", "--ad-latency", "interstitial=2.5"}, true},
+      {{"--ad-fill", "1.5"}, false},
+      {{"--ad-fill", "video=0.5"}, false},
+      {{"--ad-fill", "banner="}, false},
+      {{"--ad-latency", "-1"}, false},
+      {{"--reachability", "carrier"}, true},
+      {{"--reachability", "5g"}, false},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -39,18 +49,49 @@ TEST(CommandLine, AcceptsTheOptionsAndRejectsBadValues) {
   EXPECT_EQ(*o->frames, 120);
   EXPECT_EQ(*o->seed, 7u);
   EXPECT_EQ(o->platform, "ios");
+
+  o = ParseCommandLine({"--ad-fill", "0.5", "--ad-fill=rewarded=0", "--reachability", "wifi"}, error);
+  ASSERT_TRUE(o);
+  ASSERT_EQ(o->adFill.size(), 2u);
+  EXPECT_FALSE(o->adFill[0].format);
+  EXPECT_EQ(o->adFill[0].value, 0.5);
+  EXPECT_EQ(o->adFill[1].format, engine::MaxAdFormat::Rewarded);
+  EXPECT_EQ(o->adFill[1].value, 0.0);
+  EXPECT_EQ(o->reachability, engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 TEST(Runner, HeadlessRunStopsAfterItsFramesAndQuitsCleanly) {
   duz::test::LogCapture log;
   std::string error;
-  auto o = ParseCommandLine({"--headless", "--frames", "30", "--seed", "1", "--platform", "ios", "--data-dir",
-                             testing::TempDir() + "/runner-data"},
+  auto o = ParseCommandLine({"--headless", "--frames", "30", "--seed", "1", "--platform", "ios", "--reachability",
+                             "none", "--data-dir", testing::TempDir() + "/runner-data"},
                             error);
   ASSERT_TRUE(o);
   EXPECT_EQ(app::Run(*o), 0);
   EXPECT_TRUE(log.Has("starting (headless, ios, seed 1", true));
   EXPECT_TRUE(log.Has("clean quit after 30 frames"));
   EXPECT_EQ(engine::Application::platform(), engine::RuntimePlatform::IPhonePlayer);
+  EXPECT_EQ(engine::Application::internetReachability(), engine::NetworkReachability::NotReachable);
+  engine::Application::ResetForTests();
+}
+
+TEST(Runner, TheFirstRunWritesTheSaveFileAndTheNextReadsIt) {
+  duz::test::LogCapture log;
+  std::string dir = testing::TempDir() + "/runner-save";
+  std::filesystem::remove_all(dir);
+  std::string error;
+  auto o = ParseCommandLine({"--headless", "--frames", "5", "--seed", "1", "--data-dir", dir}, error);
+  ASSERT_TRUE(o);
+  ASSERT_EQ(app::Run(*o), 0);
+  EXPECT_TRUE(log.Has("App is running for the first time..."));
+  auto text = engine::Files::ReadText(dir + "/Save.dat");
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find("\"$rlength\": 0"), std::string::npos);
+
+  log.Clear();
+  ASSERT_EQ(app::Run(*o), 0);
+  EXPECT_TRUE(log.Has("Reading save data from disk..."));
+  EXPECT_FALSE(log.Has("App is running for the first time..."));
+  EXPECT_EQ(log.Count("Writing save data to disk..."), 1) << "once at quit";
   engine::Application::ResetForTests();
 }

@@ -12,6 +12,7 @@
 #include "engine/core/SystemInfo.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/platform/DeviceIdentity.h"
 #include "engine/platform/HapticPatterns.h"
 #include "engine/platform/PlayerPrefs.h"
 
@@ -26,6 +27,7 @@ GameTestContext::GameTestContext() {
   engine::WallClock::SetLocalOffsetOverride(std::nullopt);
   engine::PlayerPrefs::ResetForTests();
   engine::HapticPatterns::ResetForTests();
+  engine::DeviceIdentity::ResetForTests();
   engine_ = std::make_unique<engine::Engine>();
 }
 

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "tests/support/CommaLocale.h"
 
 namespace {
 
@@ -206,26 +207,8 @@ TEST(InvariantFormat, Integers) {
   EXPECT_EQ(Invariant::Format(std::uint64_t{18446744073709551615ull}, "N0"), "18,446,744,073,709,551,615");
 }
 
-// Switches the process locale for a test and puts "C" back.
-class CommaLocale {
- public:
-  CommaLocale() {
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
-      if (std::setlocale(LC_ALL, name)) {
-        active_ = true;
-        break;
-      }
-    }
-  }
-  ~CommaLocale() { std::setlocale(LC_ALL, "C"); }
-  bool active() const { return active_ && std::localeconv()->decimal_point[0] == ','; }
-
- private:
-  bool active_ = false;
-};
-
 TEST(InvariantFormat, SameTextUnderACommaDecimalLocale) {
-  CommaLocale locale;
+  duz::test::CommaLocale locale;
   if (!locale.active()) GTEST_SKIP() << "no comma-decimal locale installed (Debian package locales-all)";
   for (const auto& c : DoubleTexts()) EXPECT_EQ(Invariant::ToString(c.value), c.text);
   for (const auto& c : DoubleFormats()) EXPECT_EQ(Invariant::Format(c.value, c.spec), c.text) << c.spec;

@@ -1,0 +1,22 @@
+#include "content/GameSettingsContent.h"
+
+#include <memory>
+
+#include "core/registry/ZorvikSettings.h"
+#include "engine/core/Resources.h"
+
+namespace content {
+
+void RegisterGameSettings() {
+  engine::Resources::Register(RuzaduVaved::ZorvikSettings::kResourceName, [] {
+    auto settings = std::make_shared<RuzaduVaved::ZorvikSettings>();
+    settings->loadingColor = engine::Color(0.0862745121f, 0.101960786f, 0.141176477f, 1.0f);
+    settings->mainScene = RuzaduVaved::SceneReference("Scenes/ZorvikMainScene");
+    settings->initialScene = RuzaduVaved::SceneReference("Scenes/ZorvikGameScene");
+    settings->gameScene = RuzaduVaved::SceneReference("Scenes/ZorvikGameScene");
+    settings->metaScene = RuzaduVaved::SceneReference("Scenes/ZorvikMetaScene");
+    return settings;
+  });
+}
+
+}  // namespace content

@@ -1,0 +1,180 @@
+#pragma once
+
+// Building blocks shared by tasks, waits and the scheduler. Not for game code.
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <type_traits>
+
+#include "engine/async/CancellationToken.h"
+#include "engine/async/IntrusiveList.h"
+
+namespace engine {
+
+class Component;
+struct LifeToken;
+
+namespace task_detail {
+
+struct RootState;
+
+// What every engine task's promise has: where to go on completion and which root it runs under.
+struct PromiseBase {
+  std::coroutine_handle<> continuation;
+  RootState* root = nullptr;
+  std::exception_ptr error;
+  bool started = false;
+
+  struct FinalAwaiter {
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) noexcept {
+      return self.promise().Completed();
+    }
+    void await_resume() const noexcept {}
+  };
+
+  std::suspend_always initial_suspend() const noexcept { return {}; }
+  FinalAwaiter final_suspend() const noexcept { return {}; }
+  void unhandled_exception() noexcept { error = std::current_exception(); }
+  // The awaiting coroutine, or (for a root) nothing after telling the scheduler.
+  std::coroutine_handle<> Completed() noexcept;
+};
+
+// The kill condition shared by a started task and the children its combinators start.
+struct Scope {
+  std::shared_ptr<LifeToken> owner;  // set when a component owns the task
+  Component* component = nullptr;    // valid while owner->target is set
+  bool sequence = false;             // also ends when the owner's object is inactive
+  bool stopped = false;
+  bool Dead() const {
+    if (stopped) return true;
+    return owner && OwnerGone();
+  }
+
+ private:
+  bool OwnerGone() const;
+};
+
+class WaitNode;
+struct ParkTag;
+
+// Parked waits, in the order they parked.
+class WaitList : public IntrusiveList<WaitNode, ParkTag> {
+ public:
+  WaitList() = default;
+  ~WaitList();
+  // Hands every parked wait to the scheduler, to resume at the next task resume point.
+  void WakeAll();
+};
+
+// One coroutine chain started by Run, RunDetached, StartSequence or a combinator.
+struct RootState {
+  std::coroutine_handle<> frame;  // the outermost coroutine, owned
+  PromiseBase* promise = nullptr;
+  std::shared_ptr<Scope> scope;
+  std::size_t index = 0;  // in the scheduler's list
+  int running = 0;        // on the call stack: never destroyed from under itself
+  bool finished = false;
+  bool killPending = false;
+  bool ended = false;
+  bool reportErrors = true;
+  WaitList endWaiters;
+};
+
+enum class WaitKind : std::uint8_t { Frames, Scaled, Unscaled, Until, While, FixedStep, EndOfFrame };
+
+// The suspended state of one wait, embedded in the awaiter (so in the coroutine frame). Where
+// it is linked (a timed list, a wait list, the ready queue, a token) it unlinks itself when the
+// frame is destroyed.
+class WaitNode final : public CancelListener, public ListHook<ParkTag> {
+ public:
+  enum class Where : std::uint8_t { None, Timed, Parked, External, Ready };
+
+  explicit WaitNode(CancellationToken token = {}) : token(std::move(token)) {}
+  WaitNode(const WaitNode&) = delete;
+  WaitNode& operator=(const WaitNode&) = delete;
+  ~WaitNode();
+
+  // True when the wait must not suspend because its token is already canceled.
+  bool CanceledBeforeStart();
+  template <class P>
+  void Suspend(std::coroutine_handle<P> h) {
+    static_assert(std::is_base_of_v<PromiseBase, P>, "engine waits can only be awaited inside an engine::Task");
+    handle = h;
+    root = h.promise().root;
+    if (token.CanBeCanceled()) token.state()->Link(this);
+  }
+  // After resumption: throws OperationCanceledException or the error the wait ended with.
+  void ThrowIfFailed();
+  void UnlinkToken();
+  void OnCancel() override;
+
+  std::coroutine_handle<> handle;
+  RootState* root = nullptr;
+  CancellationToken token;
+  std::exception_ptr error;
+  bool canceled = false;
+  Where where = Where::None;
+  std::uint8_t list = 0;
+  std::uint32_t slot = 0;
+  WaitList* parkedOn = nullptr;
+};
+
+// Never suspends; gives the scope of the task that awaits it (combinators start children in it).
+class CurrentScopeAwaiter {
+ public:
+  CurrentScopeAwaiter() = default;  // not an aggregate: see the GCC rule in Task.h
+  bool await_ready() const noexcept { return false; }
+  template <class P>
+  bool await_suspend(std::coroutine_handle<P> h) {
+    static_assert(std::is_base_of_v<PromiseBase, P>, "engine waits can only be awaited inside an engine::Task");
+    scope = h.promise().root->scope;
+    return false;
+  }
+  std::shared_ptr<Scope> await_resume() { return std::move(scope); }
+
+ private:
+  std::shared_ptr<Scope> scope;
+};
+
+// GCC 12 destroys a lambda with captures (or a braced aggregate) twice when it is written
+// inside a co_await expression, a compiler bug. Where a wait takes a callable, a temporary one
+// must therefore be trivially destructible (capturing pointers and numbers only); a named
+// callable is copied and safe.
+template <class F>
+constexpr bool SafeCallableArgument() {
+#if defined(__GNUC__) && !defined(__clang__)
+  return std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+#else
+  return true;
+#endif
+}
+
+// Suspends until the list is woken (or the token is canceled); does not suspend when `ready`.
+class ParkAwaiter {
+ public:
+  ParkAwaiter(WaitList& list, bool ready, CancellationToken token = {})
+      : node_(std::move(token)), list_(list), ready_(ready) {}
+  bool await_ready() { return ready_ || node_.CanceledBeforeStart(); }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    node_.Suspend(h);
+    Park();
+  }
+  void await_resume() { node_.ThrowIfFailed(); }
+
+ private:
+  void Park();
+  WaitNode node_;
+  WaitList& list_;
+  bool ready_;
+};
+
+// The unobserved end of a task: cancellation is silent, anything else goes to the log.
+void ReportUnobserved(const std::exception_ptr& error);
+
+}  // namespace task_detail
+}  // namespace engine

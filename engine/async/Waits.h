@@ -1,0 +1,100 @@
+#pragma once
+
+// The waits of a task. Every wait takes an optional cancellation token: a canceled wait ends
+// the task there with OperationCanceledException (at once when the token already is canceled).
+//
+// A wait that begins in frame N finishes in frame N+1 at the earliest, so a zero wait still
+// yields one frame; these finish at the task resume point, after the updates. Two waits finish
+// elsewhere in the frame: EndOfFrame() at the end of the frame it began in (after rendering),
+// and FixedStep() after the physics of the next fixed step (the next frame's first step, or,
+// for a wait begun inside a fixed step, the step after it).
+
+#include <utility>
+
+#include "engine/async/CancellationToken.h"
+#include "engine/async/DelayType.h"
+#include "engine/async/TaskInternals.h"
+
+namespace engine {
+
+namespace task_detail {
+
+class TimedAwaiter {
+ public:
+  TimedAwaiter(WaitKind kind, double amount, CancellationToken token)
+      : node_(std::move(token)), amount_(amount), kind_(kind) {}
+  bool await_ready() { return node_.CanceledBeforeStart(); }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    SuspendWith(h, nullptr, nullptr);
+  }
+  void await_resume() { node_.ThrowIfFailed(); }
+
+ protected:
+  template <class P>
+  void SuspendWith(std::coroutine_handle<P> h, bool (*test)(void*), void* context) {
+    node_.Suspend(h);
+    Add(test, context);
+  }
+
+ private:
+  void Add(bool (*test)(void*), void* context);
+  WaitNode node_;
+  double amount_;
+  WaitKind kind_;
+};
+
+// Asks the predicate once per frame at the task resume point, from the next frame on.
+template <class Pred>
+class PredicateAwaiter : public TimedAwaiter {
+ public:
+  template <class P>
+  PredicateAwaiter(P&& pred, WaitKind kind, CancellationToken token)
+      : TimedAwaiter(kind, 0.0, std::move(token)), pred_(std::forward<P>(pred)) {}
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    SuspendWith(h, &Test, this);
+  }
+
+ private:
+  static bool Test(void* self) { return static_cast<bool>(static_cast<PredicateAwaiter*>(self)->pred_()); }
+  Pred pred_;
+};
+
+}  // namespace task_detail
+
+// `seconds` of scaled game time (stops at time scale 0).
+task_detail::TimedAwaiter Delay(float seconds, CancellationToken token = {});
+task_detail::TimedAwaiter Delay(float seconds, DelayType type, CancellationToken token = {});
+// The next frame's task resume point.
+task_detail::TimedAwaiter NextFrame(CancellationToken token = {});
+// `count` frames on (at least one).
+task_detail::TimedAwaiter Frames(int count, CancellationToken token = {});
+// The end of this frame, after rendering.
+task_detail::TimedAwaiter EndOfFrame(CancellationToken token = {});
+// After the physics of the next fixed step.
+task_detail::TimedAwaiter FixedStep(CancellationToken token = {});
+
+namespace task_detail {
+template <class Pred>
+PredicateAwaiter<std::decay_t<Pred>> PredicateWait(Pred&& pred, WaitKind kind, CancellationToken token) {
+  static_assert(SafeCallableArgument<Pred>(),
+                "GCC destroys this lambda twice inside co_await: name it first (see engine/async/Task.h)");
+  return PredicateAwaiter<std::decay_t<Pred>>(std::forward<Pred>(pred), kind, std::move(token));
+}
+}  // namespace task_detail
+
+// Until `pred()` is true; an exception from it ends the wait with that exception. A lambda
+// written in the co_await may capture pointers and numbers only (GCC 12, see Task.h); name a
+// lambda that captures more before the co_await.
+template <class Pred>
+auto WaitUntil(Pred&& pred, CancellationToken token = {}) {
+  return task_detail::PredicateWait(std::forward<Pred>(pred), task_detail::WaitKind::Until, std::move(token));
+}
+// While `pred()` is true (same rules).
+template <class Pred>
+auto WaitWhile(Pred&& pred, CancellationToken token = {}) {
+  return task_detail::PredicateWait(std::forward<Pred>(pred), task_detail::WaitKind::While, std::move(token));
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "engine/async/Progress.h"
+#include "tests/support/GameTestContext.h"
+
+using namespace engine;
+using duz::test::GameTestContext;
+
+TEST(Progress, ReportsFromAnotherThreadArriveInOrderOnTheFrame) {
+  GameTestContext ctx;
+  const auto mainThread = std::this_thread::get_id();
+  std::vector<float> seen;
+  bool onMain = true;
+  Progress<float> progress([&](const float& p) {
+    onMain = onMain && std::this_thread::get_id() == mainThread;
+    seen.push_back(p);
+  });
+  std::thread worker([progress] {
+    for (int i = 1; i <= 10; ++i) progress.Report(i / 10.0f);
+  });
+  worker.join();
+  EXPECT_TRUE(seen.empty());
+  ctx.Frame();
+  ASSERT_EQ(seen.size(), 10u);
+  for (int i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(seen[i], (i + 1) / 10.0f);
+  EXPECT_TRUE(onMain);
+  Progress<float>().Report(1.0f);  // a sink without a handler drops reports
+  ctx.Frame();
+  EXPECT_EQ(seen.size(), 10u);
+}
