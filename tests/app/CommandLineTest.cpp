@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "engine/core/Application.h"
+#include "engine/render/Texture2D.h"
 #include "tests/support/LogCapture.h"
 
 using app::ParseCommandLine;
@@ -23,6 +26,12 @@ TEST(CommandLine, AcceptsTheOptionsAndRejectsBadValues) {
       {{"--headless=yes"}, false},
       {{"--bogus"}, false},
       {{"--seed", "4294967296"}, false},
+      {{"--screenshot", "shot.png", "--frames", "30"}, true},
+      {{"--screenshot"}, false},
+      {{"--screenshot-every", "10", "shots"}, true},
+      {{"--screenshot-every", "10"}, false},
+      {{"--screenshot-every", "0", "shots"}, false},
+      {{"--screenshot-every=10", "shots"}, false},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -39,6 +48,11 @@ TEST(CommandLine, AcceptsTheOptionsAndRejectsBadValues) {
   EXPECT_EQ(*o->frames, 120);
   EXPECT_EQ(*o->seed, 7u);
   EXPECT_EQ(o->platform, "ios");
+  o = ParseCommandLine({"--screenshot-every", "5", "out/dir", "--screenshot=a.png"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(*o->screenshotEvery, 5);
+  EXPECT_EQ(o->screenshotDir, "out/dir");
+  EXPECT_EQ(*o->screenshot, "a.png");
 }
 
 TEST(Runner, HeadlessRunStopsAfterItsFramesAndQuitsCleanly) {
@@ -52,5 +66,33 @@ TEST(Runner, HeadlessRunStopsAfterItsFramesAndQuitsCleanly) {
   EXPECT_TRUE(log.Has("starting (headless, ios, seed 1", true));
   EXPECT_TRUE(log.Has("clean quit after 30 frames"));
   EXPECT_EQ(engine::Application::platform(), engine::RuntimePlatform::IPhonePlayer);
+  engine::Application::ResetForTests();
+}
+
+TEST(Runner, HeadlessScreenshotsGoThroughAnOffscreenContextOrSaySo) {
+  duz::test::LogCapture log;
+  std::string error;
+  std::string dir = testing::TempDir() + "/runner-shots";
+  std::filesystem::remove_all(dir);
+  auto o = ParseCommandLine({"--headless", "--frames", "4", "--screenshot", dir + "/shot.png", "--screenshot-every", "2",
+                             dir + "/series", "--data-dir", testing::TempDir() + "/runner-data"},
+                            error);
+  ASSERT_TRUE(o);
+  std::filesystem::create_directories(dir);
+  int code = app::Run(*o);
+  if (log.Has("no offscreen OpenGL context", true)) {
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(log.Has("screenshot not written", true));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/shot.png"));
+  } else {
+    EXPECT_EQ(code, 0);
+    auto shot = engine::Texture2D::LoadFromFile(dir + "/shot.png");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 540);
+    EXPECT_EQ(shot->height(), 960);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/series/frame-000002.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/series/frame-000004.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/series/frame-000003.png"));
+  }
   engine::Application::ResetForTests();
 }
