@@ -94,7 +94,8 @@ OffscreenGl::~OffscreenGl() {
   eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   if (surface_) eglDestroySurface(display, static_cast<EGLSurface>(surface_));
   eglDestroyContext(display, static_cast<EGLContext>(context_));
-  eglTerminate(display);
+  // The display stays initialised: terminating it unloads Mesa's driver, whose allocations
+  // then read as leaks, and the next Create takes the same display up again.
 }
 
 std::unique_ptr<GlBackend> OffscreenGl::CreateBackend(std::string& error) {

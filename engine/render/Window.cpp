@@ -71,7 +71,7 @@ Window::~Window() {
   }
   if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   if (window_) SDL_DestroyWindow(W(window_));
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // SDL video stays up for the process (closing it unloads the GL driver, see OffscreenGl).
 }
 
 std::unique_ptr<GlBackend> Window::CreateBackend(std::string& error) {

@@ -24,6 +24,11 @@
 using namespace engine;
 using duz::test::GameTestContext;
 
+#if defined(__SANITIZE_ADDRESS__)
+// SDL's session-bus connection is kept until exit by libdbus itself.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 namespace {
 bool XvfbRunInstalled() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
 
