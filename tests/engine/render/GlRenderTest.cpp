@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenGl.h"
 #include "engine/render/Painter2D.h"
@@ -19,6 +24,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
+#include "engine/render/WindowEvents.h"
 #include "tests/support/GameTestContext.h"
 
 using namespace engine;
@@ -170,4 +176,131 @@ TEST(GlRender, AnOffscreenContextDrawsWithoutAWindow) {
   ASSERT_TRUE(shot);
   CheckFrame(*shot, scene.textWidth);
   RenderSystem::Get().SetBackend(nullptr);
+}
+
+TEST(GlRender, TexturesLinesAndParticlesDrawAsOnTheCpu) {
+  SKIP_WITHOUT_DISPLAY();
+  std::string error;
+  auto window = Window::Open({540, 960, "test", true}, error);
+  ASSERT_TRUE(window) << error;
+  GameTestContext ctx;
+  Screen::SetSize(540, 960);
+  Camera* cam = ctx.Create("Camera")->AddComponent<Camera>();
+  cam->transform()->SetPosition({0, 0, -5});
+  cam->SetClearFlags(CameraClearFlags::SolidColor);
+  cam->SetBackgroundColor(Color::black());
+  // A quad whose texture is green on the left and blue on the right.
+  GameObject* quad = Primitives::CreateObject(PrimitiveType::Quad);
+  quad->transform()->SetLocalScale({2, 2, 1});
+  auto tex = std::make_shared<Texture2D>(2, 1);
+  tex->SetPixel(0, 0, Color::green());
+  tex->SetPixel(1, 0, Color::blue());
+  tex->SetFilterMode(FilterMode::Point);
+  tex->Apply();
+  auto mat = std::make_shared<Material>("Unlit/Texture");
+  mat->SetMainTexture(tex);
+  quad->GetComponent<MeshRenderer>()->SetSharedMaterial(mat);
+  // A yellow line across the top and a white particle burst at the bottom.
+  auto* line = ctx.Create("Line")->AddComponent<LineRenderer>();
+  line->SetPositions({{-3, 2.2f, 0}, {3, 2.2f, 0}});
+  line->SetStartWidth(0.3f);
+  line->SetEndWidth(0.3f);
+  line->SetStartColor(Color::yellow());
+  line->SetEndColor(Color::yellow());
+  auto* ps = ctx.Create("Sparks")->AddComponent<ParticleSystem>();
+  ps->transform()->SetPosition({0, -2.2f, 0});
+  ps->main().startSpeed = 0.0f;
+  ps->main().startSize = 0.8f;
+  ps->shape().enabled = false;
+  ps->emission().rateOverTime = 0.0f;
+  ps->emission().bursts = {{0.0f, 1}};
+
+  auto check = [&](const std::vector<Color32>& px, const char* what) {
+    SCOPED_TRACE(what);
+    auto at = [&](Vector3 world) {
+      Vector3 s = cam->WorldToScreenPoint(world);
+      return px[static_cast<std::size_t>(s.y) * 540 + static_cast<std::size_t>(s.x)];
+    };
+    ExpectColor(at({-0.5f, 0, 0}), Color32(0, 255, 0, 255));
+    ExpectColor(at({0.5f, 0, 0}), Color32(0, 0, 255, 255));
+    ExpectColor(at({2.5f, 2.2f, 0}), Color32(255, 235, 4, 255));
+    ExpectColor(at({2.5f, 1.6f, 0}), Color32(0, 0, 0, 255));
+    Color32 spark = at({0, -2.2f, 0});
+    EXPECT_GT(spark.r, 150);
+    ExpectColor(at({0.6f, -2.2f, 0}), Color32(0, 0, 0, 255));
+  };
+
+  ctx.Frame();  // the burst
+  std::vector<Color32> cpu;
+  RenderSystem::Get().RenderCamera(*cam);  // the null backend draws it on the CPU
+  ASSERT_TRUE(RenderSystem::Get().ReadPixels(nullptr, 0, 0, 540, 960, cpu));
+  check(cpu, "cpu");
+
+  RenderSystem::Get().SetBackend(window->CreateBackend(error));
+  ASSERT_STREQ(RenderSystem::Get().backend().name(), "gl") << error;
+  ctx.Frame();
+  std::vector<Color32> gpu;
+  ASSERT_TRUE(RenderSystem::Get().ReadPixels(nullptr, 0, 0, 540, 960, gpu));
+  check(gpu, "gl");
+  RenderSystem::Get().SetBackend(nullptr);
+}
+
+TEST(GlRender, WindowEventsReachTheGame) {
+  SKIP_WITHOUT_DISPLAY();
+  std::string error;
+  auto window = Window::Open({540, 960, "test", true}, error);
+  ASSERT_TRUE(window) << error;
+  GameTestContext ctx;
+  window->AttachToEngine();
+  struct Listener : Behaviour {
+    std::vector<bool> pauses;
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+  };
+  auto* listener = ctx.Create("listener")->AddComponent<Listener>();
+  std::vector<PointerEvent> downs;
+  std::vector<std::string> keys;
+  auto t1 = WindowEvents::Get().pointerDown.Subscribe([&](const PointerEvent& e) { downs.push_back(e); });
+  auto t2 = WindowEvents::Get().keyDown.Subscribe([&](const KeyEvent& e) { keys.push_back(e.name); });
+
+  auto push = [](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); };
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 100;
+  e.button.y = 10;
+  push(e);
+  e = {};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_SPACE;
+  push(e);
+  e = {};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+  push(e);
+  ctx.Frame();
+  ASSERT_EQ(downs.size(), 1u);
+  int w, h;
+  window->DrawableSize(w, h);
+  EXPECT_FLOAT_EQ(downs[0].position.x, 100.0f * w / 540.0f);
+  EXPECT_FLOAT_EQ(downs[0].position.y, static_cast<float>(h) - 10.0f * h / 960.0f);  // y up from the bottom
+  EXPECT_EQ(keys, std::vector<std::string>{"Space"});
+  EXPECT_TRUE(window->minimized());
+  EXPECT_EQ(listener->pauses, std::vector<bool>{true});
+
+  e = {};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_RESTORED;
+  push(e);
+  ctx.Frame();
+  EXPECT_FALSE(window->minimized());
+  EXPECT_EQ(listener->pauses, (std::vector<bool>{true, false}));
+
+  EXPECT_FALSE(ctx.engine().quitRequested());
+  e = {};
+  e.type = SDL_QUIT;
+  push(e);
+  ctx.Frame();
+  EXPECT_TRUE(ctx.engine().quitRequested());
+  WindowEvents::Get().pointerDown.Unsubscribe(t1);
+  WindowEvents::Get().keyDown.Unsubscribe(t2);
 }
