@@ -10,9 +10,9 @@ namespace app {
 namespace {
 struct OptionSpec {
   const char* name;
-  const char* argument;  // nullptr for a switch
+  const char* argument;  // nullptr for a switch; one word per value
   const char* help;
-  std::function<bool(Options&, const std::string&)> apply;
+  std::function<bool(Options&, const std::vector<std::string>&)> apply;
 };
 
 // "[FORMAT=]NUMBER" with the number inside [low, high].
@@ -29,61 +29,82 @@ bool ParseAdFormatValue(const std::string& text, double low, double high, std::v
   return true;
 }
 
+std::size_t ValueCount(const OptionSpec& spec) {
+  if (!spec.argument) return 0;
+  std::size_t n = 1;
+  for (const char* c = spec.argument; *c; ++c) n += *c == ' ';
+  return n;
+}
+
 const std::vector<OptionSpec>& Specs() {
   static const std::vector<OptionSpec> specs = {
-      {"--help", nullptr, "show this text", [](Options& o, const std::string&) { return o.help = true; }},
+      {"--help", nullptr, "show this text", [](Options& o, const std::vector<std::string>&) { return o.help = true; }},
       {"--headless", nullptr, "no window: null renderer and null audio (also when no display is there)",
-       [](Options& o, const std::string&) { return o.headless = true; }},
+       [](Options& o, const std::vector<std::string>&) { return o.headless = true; }},
       {"--realtime", nullptr, "headless: keep to real time instead of running as fast as possible",
-       [](Options& o, const std::string&) { return o.realtime = true; }},
+       [](Options& o, const std::vector<std::string>&) { return o.realtime = true; }},
       {"--frames", "N", "stop after N frames",
-       [](Options& o, const std::string& v) {
+       [](Options& o, const std::vector<std::string>& v) {
          std::int64_t n;
-         if (!engine::Invariant::TryParseLong(v, n) || n < 0) return false;
+         if (!engine::Invariant::TryParseLong(v[0], n) || n < 0) return false;
          o.frames = n;
          return true;
        }},
       {"--seconds", "S", "stop after S seconds of game time",
-       [](Options& o, const std::string& v) {
+       [](Options& o, const std::vector<std::string>& v) {
          double s;
-         if (!engine::Invariant::TryParseDouble(v, s) || s < 0) return false;
+         if (!engine::Invariant::TryParseDouble(v[0], s) || s < 0) return false;
          o.seconds = s;
          return true;
        }},
       {"--data-dir", "DIR", "persistent data folder (default $XDG_DATA_HOME/duzuvorodurid)",
-       [](Options& o, const std::string& v) {
-         if (v.empty()) return false;
-         o.dataDir = v;
+       [](Options& o, const std::vector<std::string>& v) {
+         if (v[0].empty()) return false;
+         o.dataDir = v[0];
          return true;
        }},
       {"--log", "FILE", "also write the log to FILE",
-       [](Options& o, const std::string& v) {
-         if (v.empty()) return false;
-         o.logFile = v;
+       [](Options& o, const std::vector<std::string>& v) {
+         if (v[0].empty()) return false;
+         o.logFile = v[0];
          return true;
        }},
       {"--platform", "android|ios", "the phone platform to behave as (default android)",
-       [](Options& o, const std::string& v) {
-         if (v != "android" && v != "ios") return false;
-         o.platform = v;
+       [](Options& o, const std::vector<std::string>& v) {
+         if (v[0] != "android" && v[0] != "ios") return false;
+         o.platform = v[0];
          return true;
        }},
       {"--seed", "N", "seed of the global random generator (default: from the clock)",
-       [](Options& o, const std::string& v) {
+       [](Options& o, const std::vector<std::string>& v) {
          std::int64_t n;
-         if (!engine::Invariant::TryParseLong(v, n) || n < 0 || n > 0xFFFFFFFFll) return false;
+         if (!engine::Invariant::TryParseLong(v[0], n) || n < 0 || n > 0xFFFFFFFFll) return false;
          o.seed = static_cast<std::uint32_t>(n);
          return true;
        }},
       {"--ad-fill", "[FORMAT=]RATE",
        "chance 0..1 that an ad load fills, for banner|interstitial|rewarded|mrec or all (repeatable)",
-       [](Options& o, const std::string& v) { return ParseAdFormatValue(v, 0.0, 1.0, o.adFill); }},
+       [](Options& o, const std::vector<std::string>& v) { return ParseAdFormatValue(v[0], 0.0, 1.0, o.adFill); }},
       {"--ad-latency", "[FORMAT=]SECONDS", "seconds an ad load takes, for one format or all (repeatable)",
-       [](Options& o, const std::string& v) { return ParseAdFormatValue(v, 0.0, 3600.0, o.adLatency); }},
+       [](Options& o, const std::vector<std::string>& v) { return ParseAdFormatValue(v[0], 0.0, 3600.0, o.adLatency); }},
       {"--reachability", "none|carrier|wifi", "the network the device reports (default wifi)",
-       [](Options& o, const std::string& v) {
-         o.reachability = engine::Reachability::Parse(v);
+       [](Options& o, const std::vector<std::string>& v) {
+         o.reachability = engine::Reachability::Parse(v[0]);
          return o.reachability.has_value();
+       }},
+      {"--screenshot", "FILE", "write a PNG of frame N of --frames (else of the last frame)",
+       [](Options& o, const std::vector<std::string>& v) {
+         if (v[0].empty()) return false;
+         o.screenshot = v[0];
+         return true;
+       }},
+      {"--screenshot-every", "K DIR", "write a PNG of every K-th frame into DIR",
+       [](Options& o, const std::vector<std::string>& v) {
+         std::int64_t k;
+         if (!engine::Invariant::TryParseLong(v[0], k) || k < 1 || k > 0x7FFFFFFF || v[1].empty()) return false;
+         o.screenshotEvery = static_cast<int>(k);
+         o.screenshotDir = v[1];
+         return true;
        }},
   };
   return specs;
@@ -109,19 +130,25 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       error = "unknown option: " + args[i];
       return std::nullopt;
     }
-    if (spec->argument && !hasInlineValue) {
-      if (i + 1 >= args.size()) {
+    std::vector<std::string> values;
+    std::size_t wanted = ValueCount(*spec);
+    if (hasInlineValue) {
+      if (wanted != 1) {
+        error = arg + (wanted == 0 ? " takes no value" : std::string(" needs ") + spec->argument);
+        return std::nullopt;
+      }
+      values.push_back(value);
+    } else {
+      if (args.size() - i - 1 < wanted) {
         error = arg + " needs " + spec->argument;
         return std::nullopt;
       }
-      value = args[++i];
+      for (std::size_t k = 0; k < wanted; ++k) values.push_back(args[++i]);
     }
-    if (!spec->argument && hasInlineValue) {
-      error = arg + " takes no value";
-      return std::nullopt;
-    }
-    if (!spec->apply(o, value)) {
-      error = "bad value for " + arg + ": " + value;
+    if (!spec->apply(o, values)) {
+      std::string shown;
+      for (auto& v : values) shown += (shown.empty() ? "" : " ") + v;
+      error = "bad value for " + arg + ": " + shown;
       return std::nullopt;
     }
   }

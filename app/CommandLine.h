@@ -29,6 +29,9 @@ struct Options {
   std::vector<AdFormatValue> adFill;     // in the order given
   std::vector<AdFormatValue> adLatency;  // in the order given
   std::optional<engine::NetworkReachability> reachability;
+  std::optional<std::string> screenshot;
+  std::optional<int> screenshotEvery;
+  std::string screenshotDir;
 };
 
 // Parses the program's arguments. On a bad argument returns nothing and sets `error`.

@@ -2,7 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "content/Content.h"
@@ -19,6 +22,11 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/MachineInfo.h"
 #include "engine/sdk/max/MaxSdkSimulation.h"
+#include "engine/render/GlBackend.h"
+#include "engine/render/OffscreenGl.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Window.h"
 
 namespace app {
 
@@ -48,6 +56,43 @@ std::uint32_t ClockSeed() {
   auto now = std::chrono::steady_clock::now().time_since_epoch().count();
   return static_cast<std::uint32_t>(now ^ (now >> 32));
 }
+
+// Writes the frames the options ask for; says once when it cannot.
+class ScreenshotWriter {
+ public:
+  explicit ScreenshotWriter(const Options& o) : options_(o) {}
+  bool wanted() const { return options_.screenshot || options_.screenshotEvery; }
+  bool failed() const { return failed_; }
+
+  void AfterFrame(std::int64_t frame, bool last) {
+    if (options_.screenshot && !shotWritten_ && (options_.frames ? frame == *options_.frames : last)) {
+      shotWritten_ = Write(*options_.screenshot);
+    }
+    if (options_.screenshotEvery && frame % *options_.screenshotEvery == 0) {
+      std::error_code ec;
+      std::filesystem::create_directories(options_.screenshotDir, ec);
+      char name[32];
+      std::snprintf(name, sizeof name, "frame-%06lld.png", static_cast<long long>(frame));
+      Write(options_.screenshotDir + "/" + name);
+    }
+  }
+
+ private:
+  bool Write(const std::string& path) {
+    if (failed_) return false;
+    std::string error;
+    if (!engine::Screenshot::WritePng(path, error)) {
+      engine::Log::Error("screenshot not written: " + error);
+      failed_ = true;
+      return false;
+    }
+    engine::Log::Info("screenshot " + path);
+    return true;
+  }
+  const Options& options_;
+  bool shotWritten_ = false;
+  bool failed_ = false;
+};
 }  // namespace
 
 void RequestStop() { stopRequested = true; }
@@ -62,10 +107,33 @@ int Run(const Options& options) {
   engine::Application::SetPlatform(options.platform == "ios" ? engine::RuntimePlatform::IPhonePlayer
                                                              : engine::RuntimePlatform::Android);
   std::string dataDir = engine::DataFolder::Initialize(options.dataDir);
-  bool headless = true;
-  if (!options.headless) engine::Log::Info("no window in this build: running headless");
+  ScreenshotWriter shots(options);
+
+  // The GL context must outlive the engine, whose render system owns the GL backend.
+  std::unique_ptr<engine::Window> window;
+  std::unique_ptr<engine::OffscreenGl> offscreen;
+  std::string error;
+  if (!options.headless) {
+    window = engine::Window::Open({}, error);
+    if (!window) engine::Log::Info("no window (" + error + "): running headless");
+  }
+  if (!window && shots.wanted()) {
+    offscreen = engine::OffscreenGl::Create(error);
+    if (!offscreen) engine::Log::Error("no offscreen OpenGL context (" + error + "): no screenshot will be written");
+  }
+  bool headless = !window;
 
   engine::Engine engine;
+  if (window || offscreen) {
+    auto backend = window ? window->CreateBackend(error) : offscreen->CreateBackend(error);
+    if (backend) {
+      engine::Log::Info("OpenGL: " + backend->description());
+      engine::RenderSystem::Get().SetBackend(std::move(backend));
+    } else {
+      engine::Log::Error("OpenGL backend unavailable (" + error + "): drawing nothing");
+    }
+  }
+  if (window) window->AttachToEngine();
   std::uint32_t seed = options.seed ? *options.seed : ClockSeed();
   engine::Random::InitState(seed);
   ApplyDeviceOptions(options, seed);
@@ -85,6 +153,13 @@ int Run(const Options& options) {
 
   auto last = Clock::now();
   while (!engine.quitRequested() && !stopRequested) {
+    if (window && window->minimized()) {
+      // A minimised window runs no frames, as a paused phone app does, until it comes back.
+      window->WaitForEvents(100);
+      window->PumpEvents();
+      last = Clock::now();
+      continue;
+    }
     int fps = engine::Application::targetFrameRate();
     float frameTime = 1.0f / static_cast<float>(fps > 0 ? fps : 60);
     float dt = frameTime;
@@ -94,8 +169,11 @@ int Run(const Options& options) {
       last = now;
     }
     engine.Step(dt);
-    if (options.frames && engine::Time::frameCount() >= *options.frames) break;
-    if (options.seconds && engine::Time::unscaledTimeAsDouble() >= *options.seconds) break;
+    bool finished = (options.frames && engine::Time::frameCount() >= *options.frames) ||
+                (options.seconds && engine::Time::unscaledTimeAsDouble() >= *options.seconds) || engine.quitRequested() ||
+                stopRequested;
+    shots.AfterFrame(engine::Time::frameCount(), finished);
+    if (finished) break;
     if (!headless || options.realtime) {
       auto next = last + std::chrono::duration<float>(frameTime);
       std::this_thread::sleep_until(next);
@@ -105,7 +183,7 @@ int Run(const Options& options) {
   engine.Quit();
   engine::Log::Info("clean quit after " + std::to_string(frames) + " frames");
   engine::Log::SetFile("");
-  return 0;
+  return shots.failed() ? 1 : 0;
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color32.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 

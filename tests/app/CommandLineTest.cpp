@@ -6,6 +6,7 @@
 #include "app/Runner.h"
 #include "engine/core/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Texture2D.h"
 #include "tests/support/LogCapture.h"
 
 using app::ParseCommandLine;
@@ -33,6 +34,12 @@ TEST(CommandLine, AcceptsTheOptionsAndRejectsBadValues) {
       {{"--ad-latency", "-1"}, false},
       {{"--reachability", "carrier"}, true},
       {{"--reachability", "5g"}, false},
+      {{"--screenshot", "shot.png", "--frames", "30"}, true},
+      {{"--screenshot"}, false},
+      {{"--screenshot-every", "10", "shots"}, true},
+      {{"--screenshot-every", "10"}, false},
+      {{"--screenshot-every", "0", "shots"}, false},
+      {{"--screenshot-every=10", "shots"}, false},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -58,6 +65,11 @@ TEST(CommandLine, AcceptsTheOptionsAndRejectsBadValues) {
   EXPECT_EQ(o->adFill[1].format, engine::MaxAdFormat::Rewarded);
   EXPECT_EQ(o->adFill[1].value, 0.0);
   EXPECT_EQ(o->reachability, engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  o = ParseCommandLine({"--screenshot-every", "5", "out/dir", "--screenshot=a.png"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(*o->screenshotEvery, 5);
+  EXPECT_EQ(o->screenshotDir, "out/dir");
+  EXPECT_EQ(*o->screenshot, "a.png");
 }
 
 TEST(Runner, HeadlessRunStopsAfterItsFramesAndQuitsCleanly) {
@@ -93,5 +105,33 @@ TEST(Runner, TheFirstRunWritesTheSaveFileAndTheNextReadsIt) {
   EXPECT_TRUE(log.Has("Reading save data from disk..."));
   EXPECT_FALSE(log.Has("App is running for the first time..."));
   EXPECT_EQ(log.Count("Writing save data to disk..."), 1) << "once at quit";
+  engine::Application::ResetForTests();
+}
+
+TEST(Runner, HeadlessScreenshotsGoThroughAnOffscreenContextOrSaySo) {
+  duz::test::LogCapture log;
+  std::string error;
+  std::string dir = testing::TempDir() + "/runner-shots";
+  std::filesystem::remove_all(dir);
+  auto o = ParseCommandLine({"--headless", "--frames", "4", "--screenshot", dir + "/shot.png", "--screenshot-every", "2",
+                             dir + "/series", "--data-dir", testing::TempDir() + "/runner-data"},
+                            error);
+  ASSERT_TRUE(o);
+  std::filesystem::create_directories(dir);
+  int code = app::Run(*o);
+  if (log.Has("no offscreen OpenGL context", true)) {
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(log.Has("screenshot not written", true));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/shot.png"));
+  } else {
+    EXPECT_EQ(code, 0);
+    auto shot = engine::Texture2D::LoadFromFile(dir + "/shot.png");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 540);
+    EXPECT_EQ(shot->height(), 960);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/series/frame-000002.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/series/frame-000004.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/series/frame-000003.png"));
+  }
   engine::Application::ResetForTests();
 }

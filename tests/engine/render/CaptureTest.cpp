@@ -134,3 +134,44 @@ TEST(Capture, BlendShapesChangeWhatIsDrawn) {
   ExpectColor(shot->GetPixel32(32, 32), Color32(0, 0, 255, 255));
   ExpectColor(shot->GetPixel32(32 + 18, 32), Color32(255, 255, 255, 255));
 }
+
+TEST(Capture, TheCpuPainterDrawsClippedQuadsAndText) {
+  GameTestContext ctx;
+  CaptureScene scene(ctx);
+  struct Canvas : CanvasRenderer {
+    float width = 0.0f;
+    void RenderForCamera(Camera&, Painter2D& painter) override {
+      painter.PushClipRect(Rect(0, 0, 32, 64));
+      painter.PushClipRect(Rect(16, 0, 64, 8));  // nested: 16..32 x 0..8 is left
+      painter.DrawQuad(Rect(0, 0, 64, 64), Color::red());
+      painter.PopClipRect();
+      painter.PopClipRect();
+      TextStyle style;
+      style.size = 20;
+      style.color = Color::white();
+      width = painter.DrawText("II", {4, 40}, style);
+    }
+    void RenderOverlay(Painter2D&) override {}
+  } canvas;
+  RenderSystem::Get().AddCanvasRenderer(&canvas);
+  auto shot = scene.Capture();
+  RenderSystem::Get().RemoveCanvasRenderer(&canvas);
+  ExpectColor(shot->GetPixel32(20, 4), Color32(255, 0, 0, 255));
+  ExpectColor(shot->GetPixel32(10, 4), Color32(0, 0, 255, 255));
+  ExpectColor(shot->GetPixel32(40, 4), Color32(0, 0, 255, 255));
+  ExpectColor(shot->GetPixel32(20, 12), Color32(0, 0, 255, 255));
+  // Two upright strokes of white between the baseline and the cap height; the advance matches
+  // what Font measures without drawing.
+  TextStyle style;
+  style.size = 20;
+  EXPECT_FLOAT_EQ(canvas.width, Font::MeasureWidth("II", style));
+  int runs = 0;
+  bool inside = false;
+  for (int x = 0; x < 64; ++x) {
+    bool white = shot->GetPixel32(x, 46).b > 200 && shot->GetPixel32(x, 46).r > 200;
+    if (white && !inside) ++runs;
+    inside = white;
+  }
+  EXPECT_EQ(runs, 2);
+  ExpectColor(shot->GetPixel32(30, 20), Color32(0, 0, 255, 255));
+}
