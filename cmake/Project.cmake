@@ -20,7 +20,9 @@ if(DUZ_WERROR)
   target_compile_options(duz_options INTERFACE -Werror)
 endif()
 if(DUZ_SANITIZE)
-  target_compile_options(duz_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # GCC 12 reports false maybe-uninitialized warnings inside the standard library under ASan.
+  target_compile_options(duz_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined -Wno-maybe-uninitialized)
   target_link_options(duz_options INTERFACE -fsanitize=address,undefined)
 endif()
 
