@@ -12,7 +12,8 @@
 #include "tests/support/GameTestContext.h"
 
 // Every allocation of this test program is counted, so a test can tell whether a stretch of
-// code allocated.
+// code allocated. The address sanitizer brings its own allocator, so there it is not replaced.
+#ifndef __SANITIZE_ADDRESS__
 namespace {
 std::atomic<long> allocations{0};
 }  // namespace
@@ -105,3 +106,7 @@ TEST_F(AllocationTest, KilledTweensAreReusedAndCapacityIsReservedUpFront) {
   EXPECT_EQ(allocations - before, 0);  // every core of the first round is used again
   EXPECT_EQ(Tweens::TotalActiveTweens(), 200);
 }
+
+#else
+TEST(AllocationTest, CountedOnlyWithoutTheAddressSanitizer) { GTEST_SKIP() << "the address sanitizer owns allocation"; }
+#endif
