@@ -17,6 +17,7 @@ struct Options {
   std::optional<std::string> logFile;
   std::string platform = "android";
   std::optional<std::uint32_t> seed;
+  std::optional<std::string> backend;
 };
 
 // Parses the program's arguments. On a bad argument returns nothing and sets `error`.

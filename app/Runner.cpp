@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "content/Content.h"
+#include "engine/backend/Application.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -38,6 +39,7 @@ int Run(const Options& options) {
   engine::Application::SetPlatform(options.platform == "ios" ? engine::RuntimePlatform::IPhonePlayer
                                                             : engine::RuntimePlatform::Android);
   std::string dataDir = engine::DataFolder::Initialize(options.dataDir);
+  Parlen::Application::SetServerUrl(options.backend.value_or(""));
   bool headless = true;
   if (!options.headless) engine::Log::Info("no window in this build: running headless");
 
@@ -71,6 +73,7 @@ int Run(const Options& options) {
   }
   std::int64_t frames = engine::Time::frameCount();
   engine.Quit();
+  Parlen::Application::Shutdown();  // stores what the back-end client has not delivered yet
   engine::Log::Info("clean quit after " + std::to_string(frames) + " frames");
   engine::Log::SetFile("");
   return 0;

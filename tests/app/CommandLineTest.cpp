@@ -23,6 +23,9 @@ TEST(CommandLine, AcceptsTheOptionsAndRejectsBadValues) {
       {{"--headless=yes"}, false},
       {{"--bogus"}, false},
       {{"--seed", "4294967296"}, false},
+      {{"--backend", "http://127.0.0.1:8080"}, true},
+      {{"--backend", "ftp://127.0.0.1"}, false},
+      {{"--backend", "http://a b"}, false},
   };
   for (const auto& c : cases) {
     std::string error;
