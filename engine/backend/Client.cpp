@@ -67,7 +67,10 @@ void Client::Update() {
     callback();
   }
   if (!stopWhenUpdated) transport_.Poll();
+  // Tickers may add and remove tickers: walk a copy of the ids (kept to spare an allocation a frame).
   std::vector<TickerId> ids;
+  ids.swap(tickerScratch_);
+  ids.clear();
   for (auto& [id, ticker] : tickers_) ids.push_back(id);
   for (TickerId id : ids) {
     if (stopWhenUpdated) break;
@@ -76,6 +79,7 @@ void Client::Update() {
     auto ticker = it->second;
     ticker();
   }
+  ids.swap(tickerScratch_);
   --updating_;
   if (stopWhenUpdated && updating_ == 0 && running.get() == this) {
     stopWhenUpdated = false;

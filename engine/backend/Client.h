@@ -97,6 +97,7 @@ class Client {
   engine::HttpTransport transport_;
   std::vector<std::function<void()>> posted_;
   std::map<TickerId, std::function<void()>> tickers_;
+  std::vector<TickerId> tickerScratch_;
   TickerId nextTicker_ = 1;
   std::vector<std::weak_ptr<SessionState>> sessions_;
   std::unique_ptr<AnalyticsQueue> analytics_;

@@ -109,11 +109,13 @@ void BackendServer::Stop() {
   }
   stopSignal_.notify_all();
   http_->stop();
+  std::lock_guard<std::mutex> lock(joinMutex_);
   if (thread_.joinable()) thread_.join();
 }
 
 void BackendServer::Wait() {
-  if (thread_.joinable()) thread_.join();
+  // Polled rather than joined: Stop may join from another thread at the same time.
+  while (thread_.joinable() && !listenEnded_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 bool BackendServer::running() const { return http_->is_running(); }

@@ -94,6 +94,7 @@ class BackendServer {
   std::unique_ptr<httplib::Server> http_;
   ServerOptions options_;
   std::thread thread_;
+  std::mutex joinMutex_;
   std::atomic<bool> listenEnded_{false};
   int port_ = 0;
 
