@@ -90,6 +90,7 @@ TEST_F(WebRequestTest, TheServerRefusesACalendarRequestWithoutALiveSession) {
   withBody->SetBody("{}");
   ASSERT_TRUE(Finish(*withBody));
   EXPECT_EQ(withBody->responseCode(), 400);
+  EXPECT_EQ(server_->Requests().back().body, "{}");  // the record shows a body when there is one
 }
 
 TEST_F(WebRequestTest, AbortEndsARunningRequestAndNoAnswerIsAConnectionError) {
