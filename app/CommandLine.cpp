@@ -106,6 +106,14 @@ const std::vector<OptionSpec>& Specs() {
          o.screenshotDir = v[1];
          return true;
        }},
+      {"--backend", "URL", "the back-end server the client talks to (http://127.0.0.1:PORT); default: none, offline",
+       [](Options& o, const std::vector<std::string>& vs) {
+         const std::string& v = vs[0];
+         if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) return false;
+         if (v.find_first_of(" \t\r\n") != std::string::npos) return false;
+         o.backend = v;
+         return true;
+       }},
   };
   return specs;
 }

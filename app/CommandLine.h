@@ -32,6 +32,7 @@ struct Options {
   std::optional<std::string> screenshot;
   std::optional<int> screenshotEvery;
   std::string screenshotDir;
+  std::optional<std::string> backend;
 };
 
 // Parses the program's arguments. On a bad argument returns nothing and sets `error`.

@@ -11,6 +11,7 @@
 #include "content/Content.h"
 #include "core/save/ApplicationTracker.h"
 #include "core/save/SaveService.h"
+#include "engine/backend/Application.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -107,6 +108,7 @@ int Run(const Options& options) {
   engine::Application::SetPlatform(options.platform == "ios" ? engine::RuntimePlatform::IPhonePlayer
                                                              : engine::RuntimePlatform::Android);
   std::string dataDir = engine::DataFolder::Initialize(options.dataDir);
+  Parlen::Application::SetServerUrl(options.backend.value_or(""));
   ScreenshotWriter shots(options);
 
   // The GL context must outlive the engine, whose render system owns the GL backend.
@@ -181,6 +183,7 @@ int Run(const Options& options) {
   }
   std::int64_t frames = engine::Time::frameCount();
   engine.Quit();
+  Parlen::Application::Shutdown();  // stores what the back-end client has not delivered yet
   engine::Log::Info("clean quit after " + std::to_string(frames) + " frames");
   engine::Log::SetFile("");
   return shots.failed() ? 1 : 0;

@@ -22,10 +22,10 @@ std::string Failure(std::string_view what, const std::string& path, int err) {
 
 // Opens a temporary that did not exist before, in the target's folder so the rename stays
 // on one file system.
-int OpenTemporary(const std::string& path, std::string& temporary, int& err) {
+int OpenTemporary(const std::string& path, unsigned mode, std::string& temporary, int& err) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = path + ".tmp." + std::to_string(::getpid()) + '.' + std::to_string(temporaryCounter++);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd >= 0) return fd;
     if (errno != EEXIST && errno != EINTR) break;
   }
@@ -53,10 +53,10 @@ bool Sync(int fd) {
   return true;
 }
 
-std::string WriteAtomically(const std::string& path, const char* data, std::size_t size) {
+std::string WriteAtomically(const std::string& path, const char* data, std::size_t size, unsigned mode) {
   std::string temporary;
   int err = 0;
-  int fd = OpenTemporary(path, temporary, err);
+  int fd = OpenTemporary(path, mode, temporary, err);
   if (fd < 0) return Failure("cannot create a temporary for", path, err);
 
   auto abandon = [&](std::string_view what, int code) {
@@ -90,12 +90,12 @@ std::string WriteAtomically(const std::string& path, const char* data, std::size
 
 }  // namespace
 
-std::string AtomicFile::Write(const std::string& path, std::string_view bytes) {
-  return WriteAtomically(path, bytes.data(), bytes.size());
+std::string AtomicFile::Write(const std::string& path, std::string_view bytes, unsigned mode) {
+  return WriteAtomically(path, bytes.data(), bytes.size(), mode);
 }
 
-std::string AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> bytes) {
-  return WriteAtomically(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+std::string AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> bytes, unsigned mode) {
+  return WriteAtomically(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), mode);
 }
 
 void AtomicFile::SetFailBeforeRenameForTests(bool fail) { failBeforeRename.store(fail); }

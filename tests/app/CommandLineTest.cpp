@@ -40,6 +40,9 @@ TEST(CommandLine, AcceptsTheOptionsAndRejectsBadValues) {
       {{"--screenshot-every", "10"}, false},
       {{"--screenshot-every", "0", "shots"}, false},
       {{"--screenshot-every=10", "shots"}, false},
+      {{"--backend", "http://127.0.0.1:8080"}, true},
+      {{"--backend", "ftp://127.0.0.1"}, false},
+      {{"--backend", "http://a b"}, false},
   };
   for (const auto& c : cases) {
     std::string error;

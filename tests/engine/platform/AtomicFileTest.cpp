@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "engine/platform/Files.h"
 #include "tests/support/GameTestContext.h"
 
@@ -50,6 +52,15 @@ TEST_F(AtomicFileTest, FailuresLeaveNothingBehind) {
   std::string error = AtomicFile::Write(At("taken"), "x");
   EXPECT_NE(error.find("taken"), std::string::npos) << error;
   EXPECT_TRUE(Files::List(ctx_.TempDir()).empty());
+}
+
+TEST_F(AtomicFileTest, APrivateFileIsPrivateFromItsFirstByte) {
+  ASSERT_EQ(AtomicFile::Write(At("token.json"), "old"), "");
+  ASSERT_EQ(AtomicFile::Write(At("token.json"), "credential", 0600), "");
+  struct stat info {};
+  ASSERT_EQ(::stat(At("token.json").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(Files::ReadText(At("token.json")), "credential");
 }
 
 }  // namespace
