@@ -3,11 +3,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 #include "content/Content.h"
 #include "core/save/ApplicationTracker.h"
 #include "core/save/SaveService.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -66,6 +69,8 @@ int Run(const Options& options) {
   if (!options.headless) engine::Log::Info("no window in this build: running headless");
 
   engine::Engine engine;
+  // Sound only with a window; without a device the audio system falls back to null audio.
+  if (!headless && !options.mute) engine::AudioSystem::Get().SetBackend(std::make_unique<engine::SdlAudioBackend>());
   std::uint32_t seed = options.seed ? *options.seed : ClockSeed();
   engine::Random::InitState(seed);
   ApplyDeviceOptions(options, seed);
