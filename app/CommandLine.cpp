@@ -43,6 +43,8 @@ const std::vector<OptionSpec>& Specs() {
        [](Options& o, const std::vector<std::string>&) { return o.headless = true; }},
       {"--realtime", nullptr, "headless: keep to real time instead of running as fast as possible",
        [](Options& o, const std::vector<std::string>&) { return o.realtime = true; }},
+      {"--mute", nullptr, "no sound: null audio in a window too",
+       [](Options& o, const std::vector<std::string>&) { return o.mute = true; }},
       {"--frames", "N", "stop after N frames",
        [](Options& o, const std::vector<std::string>& v) {
          std::int64_t n;

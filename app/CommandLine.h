@@ -20,6 +20,7 @@ struct Options {
   bool help = false;
   bool headless = false;
   bool realtime = false;
+  bool mute = false;
   std::optional<std::int64_t> frames;
   std::optional<double> seconds;
   std::optional<std::string> dataDir;

@@ -11,6 +11,8 @@
 #include "content/Content.h"
 #include "core/save/ApplicationTracker.h"
 #include "core/save/SaveService.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/backend/Application.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -136,6 +138,8 @@ int Run(const Options& options) {
     }
   }
   if (window) window->AttachToEngine();
+  // Sound only with a window; without a device the audio system falls back to null audio.
+  if (!headless && !options.mute) engine::AudioSystem::Get().SetBackend(std::make_unique<engine::SdlAudioBackend>());
   std::uint32_t seed = options.seed ? *options.seed : ClockSeed();
   engine::Random::InitState(seed);
   ApplyDeviceOptions(options, seed);

@@ -25,6 +25,8 @@ TEST(CommandLine, AcceptsTheOptionsAndRejectsBadValues) {
       {{"--frames", "12x"}, false},
       {{"--platform", "windows"}, false},
       {{"--headless=yes"}, false},
+      {{"--mute"}, true},
+      {{"--mute=1"}, false},
       {{"--bogus"}, false},
       {{"--seed", "4294967296"}, false},
       {{"--ad-fill", "0.5", "--ad-fill=rewarded=0", "--ad-latency", "interstitial=2.5"}, true},
