@@ -12,11 +12,33 @@
 #include "engine/core/SystemInfo.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/platform/AppIcons.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/DeviceIdentity.h"
 #include "engine/platform/HapticPatterns.h"
+#include "engine/platform/NativeAlert.h"
+#include "engine/platform/NotificationCenter.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/RateMePrompt.h"
+#include "engine/platform/SystemDialogs.h"
+#include "engine/platform/TrackingAuthorization.h"
 
 namespace duz::test {
+
+namespace {
+// The phone's prompts and services keep their state for the process, as the phone does.
+void ResetPlatformPrompts() {
+  engine::SystemDialogs::ResetForTests();
+  engine::RateMePrompt::ResetForTests();
+  engine::NotificationCenter::ResetForTests();
+  engine::TrackingAuthorization::ResetForTests();
+  engine::NativeAlert::ResetForTests();
+  engine::AppIcons::ResetForTests();
+  engine::Browser::ResetForTests();
+  engine::Clipboard::ResetForTests();
+}
+}  // namespace
 
 GameTestContext::GameTestContext() {
   engine::Log::SetConsole(std::getenv("DUZ_TEST_LOG") != nullptr);
@@ -28,12 +50,14 @@ GameTestContext::GameTestContext() {
   engine::PlayerPrefs::ResetForTests();
   engine::HapticPatterns::ResetForTests();
   engine::DeviceIdentity::ResetForTests();
+  ResetPlatformPrompts();
   engine_ = std::make_unique<engine::Engine>();
 }
 
 GameTestContext::~GameTestContext() {
   engine_.reset();
   engine::PlayerPrefs::ResetForTests();
+  ResetPlatformPrompts();
   if (!tempDir_.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(tempDir_, ec);
