@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/FrameworkSettingsContent.h"
 #include "content/GameSettingsContent.h"
 
 #include <memory>
@@ -43,6 +44,7 @@ void RegisterAll() {
   if (done) return;
   done = true;
   RegisterGameSettings();
+  RegisterFrameworkSettings();
   engine::SceneManager::Register(kFirstScene, BuildFirstScene);
 }
 
