@@ -1,0 +1,88 @@
+#include "framework/rating/RatingService.h"
+
+#include "engine/async/Task.h"
+#include "engine/async/Waits.h"
+#include "engine/core/Application.h"
+#include "engine/core/Format.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/RateMePrompt.h"
+#include "framework/common/ZorvikLog.h"
+
+namespace RuzaduVaved::Framework::Rating {
+
+namespace {
+engine::Task<> RestoreStoreAddress(std::string address) {
+  co_await engine::Delay(1.0f);
+  engine::RateMePrompt::SetStoreAddress(std::move(address));
+}
+}  // namespace
+
+void RatingService::Initialize() {
+  isEnabled = settings->IsAppRaterEnabled();
+  minimumGamesPlayed = settings->AppRaterMinimumNumberOfGamesPlayed();
+  firstRatingThreshold = settings->FirstRatingThreshold();
+  if (!isEnabled) return;
+  const std::string& id = engine::Application::identifier();
+  engine::RateMePrompt::Conditions conditions;
+  conditions.postponeCooldownSeconds = settings->AppRaterPostponeCooldownInSeconds();
+  conditions.requiresInternet = true;
+  engine::RateMePrompt::Texts texts{"Like the game?", "Would you like to rate us?", "Rate", "Later", ""};
+  engine::RateMePrompt::Options options;
+  options.iosInAppReviewEnabled = true;
+  engine::RateMePrompt::Initialize(engine::RateMePrompt::BuildStoreAddress(id, id), conditions, texts, options);
+}
+
+bool RatingService::OnReadyToShowRating(bool isPlayerHappy) {
+  if (!isEnabled) return false;
+  if (ShowCount() != 0) {
+    if (minimumGamesPlayed < 1) {
+      Log("Cant Show.");
+      return false;
+    }
+    CheckCount(CheckCount() + 1);
+    if (CheckCount() < minimumGamesPlayed) {
+      Log("Cant Show.");
+      return false;
+    }
+    if (!isPlayerHappy) {
+      Log("Cant Show. Not Highscore nor level complete!");
+      return false;
+    }
+  } else {
+    CheckCount(CheckCount() + 1);
+    if (CheckCount() < firstRatingThreshold || !isPlayerHappy) return false;
+  }
+  CheckCount(0);
+  return TryToShow();
+}
+
+bool RatingService::TryToShow() {
+  if (!isEnabled) return false;
+  Log("Trying To Show Rating!");
+  engine::PlayerPrefs::SetInt(kShowCountKey, 1);
+  return engine::RateMePrompt::Show();
+}
+
+bool RatingService::WillShowFirstRating() const {
+  return isEnabled && ShowCount() == 0 && CheckCount() + 1 >= firstRatingThreshold;
+}
+
+void RatingService::ForceShow() { engine::RateMePrompt::ForceShow(); }
+
+void RatingService::ForceShowTesting() {
+  std::string kept = engine::RateMePrompt::storeAddress();
+  engine::RateMePrompt::SetStoreAddress(engine::RateMePrompt::BuildStoreAddress(testStoreIdentifier, testStoreIdentifier));
+  ForceShow();
+  RestoreStoreAddress(std::move(kept)).Forget();
+}
+
+int RatingService::CheckCount() const { return engine::PlayerPrefs::GetInt(kCheckCountKey, 0); }
+void RatingService::CheckCount(int value) { engine::PlayerPrefs::SetInt(kCheckCountKey, value); }
+int RatingService::ShowCount() const { return engine::PlayerPrefs::GetInt(kShowCountKey, 0); }
+
+void RatingService::Log(std::string_view message) const {
+  Common::ZorvikLog::Log(TAG, engine::Format::Apply("Rating Interval: {0} - Current Count: {1} -- {2}",
+                                                    minimumGamesPlayed, CheckCount(), message));
+}
+
+}  // namespace RuzaduVaved::Framework::Rating
