@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/platform/CallbackQueue.h"
+
 namespace engine {
 
 void HeadlessDialogPresenter::Present(const SystemDialog& dialog, Answer answer) {
@@ -10,7 +12,7 @@ void HeadlessDialogPresenter::Present(const SystemDialog& dialog, Answer answer)
     pending_.push_back(Pending{dialog, std::move(answer)});
     return;
   }
-  if (answer) answer(AnswerFor(dialog.kind));
+  if (answer) CallbackQueue::Post(0.0, [answer = std::move(answer), button = AnswerFor(dialog.kind)] { answer(button); });
 }
 
 void HeadlessDialogPresenter::SetAnswer(std::string_view kind, int button) { answers_[std::string(kind)] = button; }

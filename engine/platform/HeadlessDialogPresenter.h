@@ -11,8 +11,9 @@
 namespace engine {
 
 // Answers system dialogs without a screen, from settings: each kind of dialog gets its set button
-// (0, the first, unless set otherwise) at once. While holding, dialogs wait unanswered until
-// AnswerPending, as a player who has not decided yet. Every dialog shown is kept, oldest first.
+// (0, the first, unless set otherwise) in the next frame, through the callback queue. While
+// holding, dialogs wait unanswered until AnswerPending presses a button on the oldest, as a player
+// who has not decided yet. Every dialog shown is kept, oldest first.
 class HeadlessDialogPresenter final : public SystemDialogPresenter {
  public:
   void Present(const SystemDialog& dialog, Answer answer) override;

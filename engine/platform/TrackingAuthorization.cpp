@@ -1,6 +1,7 @@
 #include "engine/platform/TrackingAuthorization.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/platform/SystemDialogs.h"
@@ -11,6 +12,9 @@ namespace {
 struct TrackingState {
   TrackingAuthorization::Status status = TrackingAuthorization::Status::NotDetermined;
   bool restricted = false;
+  // Requests made while the prompt is up, answered together when it closes.
+  std::vector<std::function<void(const std::string&)>> waiting;
+  bool prompting = false;
   PlatformCallLog log;
 };
 TrackingState& State() {
@@ -37,14 +41,20 @@ void TrackingAuthorization::RequestAuthorization(std::function<void(const std::s
     Answer(onStatus);
     return;
   }
+  State().waiting.push_back(std::move(onStatus));
+  if (State().prompting) return;
+  State().prompting = true;
   SystemDialog dialog{SystemDialog::kTrackingAuthorization,
                       "Allow \"" + Application::productName() +
                           "\" to track your activity across other companies' apps and websites?",
                       "", {"Ask App Not to Track", "Allow"}};
-  SystemDialogs::Show(dialog, [onStatus = std::move(onStatus)](int button) {
+  SystemDialogs::Show(dialog, [](int button) {
     if (button == 0) State().status = Status::Denied;
     if (button == 1) State().status = Status::Authorized;
-    Answer(onStatus);
+    State().prompting = false;
+    auto waiting = std::move(State().waiting);
+    State().waiting.clear();
+    for (const auto& onStatus : waiting) Answer(onStatus);
   });
 }
 

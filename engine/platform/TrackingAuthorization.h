@@ -9,7 +9,8 @@ namespace engine {
 
 // The phone's tracking-authorization prompt. The system asks once: while the status is
 // NotDetermined a request shows the prompt (through SystemDialogs, buttons "Ask App Not to Track"
-// and "Allow") and the answer becomes the status; later requests give the status at once. A
+// and "Allow") and the answer becomes the status, for that request and every one made while the
+// prompt was up; later requests give the status at once. A
 // device that restricts tracking never shows the prompt. The answer comes back as the native
 // bridge sends it: the status number as text. The status lasts for the process, as the system
 // keeps it for the app. Main thread only.

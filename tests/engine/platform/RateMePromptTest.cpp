@@ -41,6 +41,7 @@ TEST_F(RateMePromptTest, AndroidReviewFlowShowsTheStoreCardAndFallsBackToTheDial
   RateMePrompt::SetReviewFlow(RateMePrompt::ReviewFlow::Fails);
   engine::SystemDialogs::headless().SetAnswer(SystemDialog::kRateMe, 1);
   EXPECT_TRUE(RateMePrompt::Show());
+  ctx.Frame();
   ASSERT_EQ(shown().size(), 2u);
   EXPECT_EQ(shown()[1].kind, SystemDialog::kRateMe);
   EXPECT_EQ(shown()[1].title, "Like the game?");
@@ -57,6 +58,7 @@ TEST_F(RateMePromptTest, PostponeCooldownAndInternetGateLaterPrompts) {
   RateMePrompt::SetReviewFlow(RateMePrompt::ReviewFlow::Fails);
   engine::SystemDialogs::headless().SetAnswer(SystemDialog::kRateMe, 1);
   ASSERT_TRUE(RateMePrompt::Show());
+  ctx.Frame();
   engine::WallClock::Advance(std::chrono::seconds(299));
   EXPECT_FALSE(RateMePrompt::Show());
   engine::WallClock::Advance(std::chrono::seconds(1));
@@ -76,6 +78,8 @@ TEST_F(RateMePromptTest, RateOpensTheStorePageAndRejectEndsThePromptsToo) {
     RateMePrompt::SetReviewFlow(RateMePrompt::ReviewFlow::Fails);
     engine::SystemDialogs::headless().SetAnswer(SystemDialog::kRateMe, button);
     ASSERT_TRUE(RateMePrompt::Show());
+    EXPECT_FALSE(RateMePrompt::rated()) << "the player answers in a later frame";
+    ctx.Frame();
     EXPECT_EQ(RateMePrompt::rated(), button == 0);
     EXPECT_EQ(RateMePrompt::refused(), button == 2);
     EXPECT_FALSE(RateMePrompt::Show()) << "button " << button;

@@ -15,10 +15,14 @@ TEST(TrackingAuthorizationTest, AsksOnceThenAnswersFromTheStatus) {
   auto record = [&answers](const std::string& s) { answers.push_back(s); };
   engine::SystemDialogs::headless().SetAnswer(engine::SystemDialog::kTrackingAuthorization, 1);
   TrackingAuthorization::RequestAuthorization(record);
+  TrackingAuthorization::RequestAuthorization(record);
+  EXPECT_TRUE(answers.empty()) << "the answer comes in a later frame";
+  ctx.Frame();
+  EXPECT_EQ(answers, (std::vector<std::string>{"3", "3"})) << "a request made while the prompt is up shares its answer";
   engine::SystemDialogs::headless().SetAnswer(engine::SystemDialog::kTrackingAuthorization, 0);
   TrackingAuthorization::RequestAuthorization(record);
-  EXPECT_EQ(answers, (std::vector<std::string>{"3", "3"}));
-  EXPECT_EQ(engine::SystemDialogs::headless().shown().size(), 1u) << "the second request shows no prompt";
+  EXPECT_EQ(answers.back(), "3");
+  EXPECT_EQ(engine::SystemDialogs::headless().shown().size(), 1u) << "later requests show no prompt";
 }
 
 TEST(TrackingAuthorizationTest, RestrictedDeviceAndAPromptLeftOpen) {

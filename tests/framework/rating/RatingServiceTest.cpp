@@ -135,6 +135,7 @@ TEST_F(RatingServiceTest, SetUpAndTestingPrompt) {
   engine::SystemDialogs::headless().SetAnswer(engine::SystemDialog::kRateMe, 1);
   engine::WallClock::SetOverride(engine::WallClock::TimePoint{} + std::chrono::hours(500000));
   service.ForceShow();
+  ctx.Frame();
   const auto& dialog = engine::SystemDialogs::headless().shown().back();
   EXPECT_EQ(dialog.title, "Like the game?");
   EXPECT_EQ(dialog.message, "Would you like to rate us?");

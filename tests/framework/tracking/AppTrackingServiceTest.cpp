@@ -109,8 +109,10 @@ TEST_F(AppTrackingServiceTest, NativePopupAndItsTexts) {
   const auto& p = config.MockPopup;
   RuzaduVaved::Framework::AppTracking::NativePopupFactory factory(p.title, p.message, p.grantedText, p.deniedText);
   factory.Initialize();
+  ctx.Frame();
   engine::SystemDialogs::headless().SetAnswer(SystemDialog::kNativeAlert, 1);
   factory.Initialize();
+  ctx.Frame();
   iOSNativePopup::OnCompletedEvent.Clear();
   EXPECT_EQ(results, (std::vector<AppTrackingResult>{AppTrackingResult::Authorized, AppTrackingResult::Denied}));
   const auto& shown = engine::SystemDialogs::headless().shown().back();
