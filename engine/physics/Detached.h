@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+// Engine-side state owned by one component instance. A copied component (a copied object or
+// template) starts with none, so two components never share a body or a shape.
+template <class T>
+class Detached {
+ public:
+  Detached() = default;
+  Detached(const Detached&) {}
+  Detached& operator=(const Detached&) { return *this; }
+  ~Detached() = default;
+
+  T* get() const { return p_.get(); }
+  T* operator->() const { return p_.get(); }
+  explicit operator bool() const { return p_ != nullptr; }
+  T& Ensure() {
+    if (!p_) p_ = std::make_unique<T>();
+    return *p_;
+  }
+  void Reset() { p_.reset(); }
+  void Set(std::unique_ptr<T> p) { p_ = std::move(p); }
+
+ private:
+  std::unique_ptr<T> p_;
+};
+
+}  // namespace engine
