@@ -31,7 +31,7 @@ void Collider::ShapeChanged() {
 
 Rigidbody* Collider::attachedRigidbody() const {
   if (state_) {
-    if (state_->pending) PhysicsWorld::Get().SyncTransforms();
+    PhysicsWorld::Get().Flush();
     return state_ ? state_->body : nullptr;
   }
   for (Transform* t = transform(); t; t = t->parent()) {
@@ -41,7 +41,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 Bounds Collider::bounds() const {
-  if (state_ && state_->pending) PhysicsWorld::Get().SyncTransforms();
+  if (state_) PhysicsWorld::Get().Flush();
   ColliderState* st = state_.get();
   if (!st || !st->shape) return Bounds(transform()->position(), Vector3::zero());
   btTransform frame;

@@ -544,8 +544,11 @@ void PhysicsWorld::ApplyBodyFlags(Rigidbody* rb) {
     b.setCollisionFlags(flags & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
     b.setMassProps(mass, inertia);
     b.updateInertiaTensor();
-    if (b.getActivationState() == DISABLE_DEACTIVATION) b.forceActivationState(ACTIVE_TAG);
-    b.activate(true);
+    // A body that was kinematic starts awake; any other keeps its sleep state.
+    if (b.getActivationState() == DISABLE_DEACTIVATION) {
+      b.forceActivationState(ACTIVE_TAG);
+      b.setDeactivationTime(0.0f);
+    }
   }
   if (rb->useGravity_) {
     b.setFlags(b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
@@ -586,15 +589,12 @@ void PhysicsWorld::BodyTypeChanged(Rigidbody* rb) {
 void PhysicsWorld::MassChanged(Rigidbody* rb) {
   BodyState* st = rb->state();
   if (!st) return;
-  if (!rb->autoCenterOfMass_ && !(st->com == rb->centerOfMass_)) {
+  bool comStale = rb->autoCenterOfMass_ ? !std::isfinite(st->com.x) : !(st->com == rb->centerOfMass_);
+  if (comStale) {
     MarkBodyDirty(rb);
-    return;
-  }
-  if (!rb->autoCenterOfMass_ || st->compoundDirty) {
+  } else {
     ApplyBodyFlags(rb);
-    return;
   }
-  ApplyBodyFlags(rb);
 }
 
 void PhysicsWorld::SyncBody(Rigidbody* rb) {
@@ -750,6 +750,10 @@ void PhysicsWorld::ProcessPending() {
     if (!j->built_) BuildJoint(j);
   }
   anyPending_ = false;
+}
+
+void PhysicsWorld::Flush() {
+  if (anyPending_) ProcessPending();
 }
 
 void PhysicsWorld::SyncTransforms() {

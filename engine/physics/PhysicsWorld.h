@@ -60,6 +60,8 @@ class PhysicsWorld final : public EngineModule {
   void JointChanged(Joint* j);
   void JointBroke(Joint* j);
 
+  // Works out attachments and shapes changed since the last sync.
+  void Flush();
   // Brings the simulation up to date with the transforms (queries do it first).
   void SyncTransforms();
   void Step(float dt);

@@ -19,7 +19,12 @@ void Rigidbody::OnDisable() {
 }
 
 namespace {
-btRigidBody* BodyOf(const Rigidbody* rb) { return rb->state() ? rb->state()->body.get() : nullptr; }
+// The simulated body, with pending collider and mass changes worked out.
+btRigidBody* BodyOf(const Rigidbody* rb) {
+  if (!rb->state()) return nullptr;
+  PhysicsWorld::Get().Flush();
+  return rb->state() ? rb->state()->body.get() : nullptr;
+}
 }  // namespace
 
 void Rigidbody::SetMass(float mass) {
@@ -90,7 +95,7 @@ void Rigidbody::SetAngularVelocity(Vector3 w) {
 
 Vector3 Rigidbody::centerOfMass() const {
   if (state_) {
-    if (autoCenterOfMass_) PhysicsWorld::Get().SyncTransforms();
+    PhysicsWorld::Get().Flush();
     if (state_) return state_->com;
   }
   return autoCenterOfMass_ ? Vector3::zero() : centerOfMass_;
@@ -187,7 +192,7 @@ void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) {
 
 void Rigidbody::AddExplosionForce(float explosionForce, Vector3 position, float radius, float upwardsModifier,
                                   ForceMode mode) {
-  if (!state_ || isKinematic_) return;
+  if (!BodyOf(this) || isKinematic_) return;
   Vector3 com = worldCenterOfMass();
   float distance = Vector3::Distance(com, position);
   if (radius > 0.0f && distance > radius) return;
