@@ -6,6 +6,9 @@
 
 namespace engine {
 
+CharacterJoint::CharacterJoint(const CharacterJoint& other) = default;
+CharacterJoint::~CharacterJoint() = default;
+
 std::unique_ptr<btTypedConstraint> CharacterJoint::CreateConstraint(btRigidBody& a, btRigidBody& b,
                                                                     const btTransform& frameA,
                                                                     const btTransform& frameB) {

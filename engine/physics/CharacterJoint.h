@@ -9,7 +9,8 @@ namespace engine {
 class CharacterJoint : public Joint {
  public:
   CharacterJoint() = default;
-  CharacterJoint(const CharacterJoint& other) = default;
+  CharacterJoint(const CharacterJoint& other);
+  ~CharacterJoint() override;
 
   Vector3 swingAxis() const { return swingAxis_; }
   void SetSwingAxis(Vector3 v);

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+ConfigurableJoint::ConfigurableJoint(const ConfigurableJoint& other) = default;
+ConfigurableJoint::~ConfigurableJoint() = default;
+
 namespace {
 
 void LimitAxis(btGeneric6DofSpring2Constraint& c, int index, ConfigurableJointMotion motion, float lo, float hi) {
@@ -47,8 +50,7 @@ void ConfigurableJoint::Configure(btGeneric6DofSpring2Constraint& c) const {
   bool drive = slerpDrive.positionSpring > 0.0f || slerpDrive.positionDamper > 0.0f;
   float stiffness = slerpDrive.positionSpring;
   if (std::isfinite(slerpDrive.maximumForce)) stiffness = std::min(stiffness, slerpDrive.maximumForce / Mathf::PI);
-  // The constraint measures the connected frame against ours: the inverse of our target.
-  btVector3 target = EulerXYZ(btMatrix3x3(btQuaternion(-targetRotation_.x, -targetRotation_.y, -targetRotation_.z,
+  btVector3 target = EulerXYZ(btMatrix3x3(btQuaternion(targetRotation_.x, targetRotation_.y, targetRotation_.z,
                                                        targetRotation_.w)));
   for (int i = 3; i < 6; ++i) {
     c.enableSpring(i, drive);

@@ -24,7 +24,8 @@ struct JointDrive {
 class ConfigurableJoint : public Joint {
  public:
   ConfigurableJoint() = default;
-  ConfigurableJoint(const ConfigurableJoint& other) = default;
+  ConfigurableJoint(const ConfigurableJoint& other);
+  ~ConfigurableJoint() override;
 
   ConfigurableJointMotion xMotion = ConfigurableJointMotion::Free;
   ConfigurableJointMotion yMotion = ConfigurableJointMotion::Free;

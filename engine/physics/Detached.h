@@ -5,7 +5,8 @@
 namespace engine {
 
 // Engine-side state owned by one component instance. A copied component (a copied object or
-// template) starts with none, so two components never share a body or a shape.
+// template) starts with none, so two components never share a body or a shape. T may be
+// incomplete wherever the owner is only declared, constructed or destroyed.
 template <class T>
 class Detached {
  public:
@@ -18,14 +19,18 @@ class Detached {
   T* operator->() const { return p_.get(); }
   explicit operator bool() const { return p_ != nullptr; }
   T& Ensure() {
-    if (!p_) p_ = std::make_unique<T>();
+    if (!p_) p_ = Owned(new T());
     return *p_;
   }
   void Reset() { p_.reset(); }
-  void Set(std::unique_ptr<T> p) { p_ = std::move(p); }
+  void Set(std::unique_ptr<T> p) { p_ = Owned(p.release()); }
 
  private:
-  std::unique_ptr<T> p_;
+  using Deleter = void (*)(T*);
+  static std::unique_ptr<T, Deleter> Owned(T* p) {
+    return std::unique_ptr<T, Deleter>(p, [](T* t) { delete t; });
+  }
+  std::unique_ptr<T, Deleter> p_{nullptr, nullptr};
 };
 
 }  // namespace engine

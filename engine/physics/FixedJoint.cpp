@@ -4,6 +4,9 @@
 
 namespace engine {
 
+FixedJoint::FixedJoint(const FixedJoint& other) = default;
+FixedJoint::~FixedJoint() = default;
+
 std::unique_ptr<btTypedConstraint> FixedJoint::CreateConstraint(btRigidBody& a, btRigidBody& b, const btTransform& frameA,
                                                                 const btTransform& frameB) {
   return std::make_unique<btFixedConstraint>(a, b, frameA, frameB);

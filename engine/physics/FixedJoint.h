@@ -8,7 +8,8 @@ namespace engine {
 class FixedJoint : public Joint {
  public:
   FixedJoint() = default;
-  FixedJoint(const FixedJoint& other) = default;
+  FixedJoint(const FixedJoint& other);
+  ~FixedJoint() override;
 
  protected:
   std::unique_ptr<btTypedConstraint> CreateConstraint(btRigidBody& a, btRigidBody& b, const btTransform& frameA,

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+HingeJoint::HingeJoint(const HingeJoint& other) = default;
+HingeJoint::~HingeJoint() = default;
+
 namespace {
 // Bullet turns a hinge about its frames' z axis; the joint frame has the hinge axis on x.
 btTransform AxisOnZ(const btTransform& frame) {

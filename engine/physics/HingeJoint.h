@@ -11,7 +11,8 @@ namespace engine {
 class HingeJoint : public Joint {
  public:
   HingeJoint() = default;
-  HingeJoint(const HingeJoint& other) = default;
+  HingeJoint(const HingeJoint& other);
+  ~HingeJoint() override;
 
   bool useLimits() const { return useLimits_; }
   void SetUseLimits(bool value);

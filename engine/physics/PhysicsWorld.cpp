@@ -756,7 +756,21 @@ void PhysicsWorld::Flush() {
   if (anyPending_) ProcessPending();
 }
 
+void PhysicsWorld::DropDestroyed() {
+  // A destroyed component is torn down at the end of its frame; it leaves the world at once.
+  for (std::size_t i = joints_.size(); i-- > 0;) {
+    if (i < joints_.size() && !joints_[i]->alive()) Disable(joints_[i]);
+  }
+  for (std::size_t i = bodies_.size(); i-- > 0;) {
+    if (i < bodies_.size() && !bodies_[i]->alive()) Disable(bodies_[i]);
+  }
+  for (std::size_t i = colliders_.size(); i-- > 0;) {
+    if (i < colliders_.size() && !colliders_[i]->alive()) Disable(colliders_[i]);
+  }
+}
+
 void PhysicsWorld::SyncTransforms() {
+  DropDestroyed();
   if (anyPending_) ProcessPending();
   for (Rigidbody* rb : bodies_) SyncBody(rb);
   for (Collider* c : colliders_) {

@@ -92,6 +92,7 @@ class PhysicsWorld final : public EngineModule {
   using Tracker = ContactTracker<Collider, ContactPoint, Vector3>;
 
   void ProcessPending();
+  void DropDestroyed();
   void MarkPending(Collider* c);
   Rigidbody* FindBody(const Collider* c) const;
   void BuildShape(Collider* c);

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+SpringJoint::SpringJoint(const SpringJoint& other) = default;
+SpringJoint::~SpringJoint() = default;
+
 using namespace physics_detail;
 
 std::unique_ptr<btTypedConstraint> SpringJoint::CreateConstraint(btRigidBody&, btRigidBody&, const btTransform&,

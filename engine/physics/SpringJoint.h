@@ -9,7 +9,8 @@ namespace engine {
 class SpringJoint : public Joint {
  public:
   SpringJoint() = default;
-  SpringJoint(const SpringJoint& other) = default;
+  SpringJoint(const SpringJoint& other);
+  ~SpringJoint() override;
 
   float spring() const { return spring_; }
   void SetSpring(float v) { spring_ = v; }
