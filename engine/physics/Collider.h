@@ -51,6 +51,8 @@ class Collider : public Behaviour {
   virtual float localVolume() const = 0;
   // The shape differs on a dynamic body (a concave mesh becomes its hull).
   virtual bool dependsOnBodyType() const { return false; }
+  // The source of the shape changed since it was built.
+  virtual bool shapeOutdated() const { return false; }
   // The shape must be built again (a size or centre setter ran).
   void ShapeChanged();
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFilter.h"
 
 namespace engine {
 
@@ -15,9 +16,9 @@ namespace {
 // the shape builds its tree).
 struct TriangleStore {
   btTriangleMesh triangles;
-  TriangleStore(const TriangleMesh& mesh, Vector3 scale) {
-    const auto& v = mesh.vertices;
-    const auto& t = mesh.triangles;
+  TriangleStore(const Mesh& mesh, Vector3 scale) {
+    const auto& v = mesh.vertices();
+    const std::vector<int> t = mesh.triangles();
     int count = static_cast<int>(v.size());
     auto at = [&](int i) {
       const Vector3& p = v[static_cast<std::size_t>(i)];
@@ -32,14 +33,15 @@ struct TriangleStore {
 };
 class OwningTriangleMeshShape final : private TriangleStore, public btBvhTriangleMeshShape {
  public:
-  OwningTriangleMeshShape(const TriangleMesh& mesh, Vector3 scale)
+  OwningTriangleMeshShape(const Mesh& mesh, Vector3 scale)
       : TriangleStore(mesh, scale), btBvhTriangleMeshShape(&triangles, true) {}
 };
 
-bool HasValidTriangle(const TriangleMesh& mesh) {
-  int count = static_cast<int>(mesh.vertices.size());
-  for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
-    const int* t = &mesh.triangles[i];
+bool HasValidTriangle(const Mesh& mesh) {
+  int count = mesh.vertexCount();
+  std::vector<int> triangles = mesh.triangles();
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const int* t = &triangles[i];
     if (t[0] >= 0 && t[1] >= 0 && t[2] >= 0 && t[0] < count && t[1] < count && t[2] < count) return true;
   }
   return false;
@@ -49,15 +51,6 @@ constexpr float kHullMargin = 0.005f;
 
 }  // namespace
 
-TriangleMesh TriangleMesh::Box(Vector3 size) {
-  Vector3 h = size * 0.5f;
-  TriangleMesh m;
-  for (int i = 0; i < 8; ++i) m.vertices.push_back({(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
-  m.triangles = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
-                 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
-  return m;
-}
-
 MeshCollider::MeshCollider(const MeshCollider& other) = default;
 MeshCollider::~MeshCollider() = default;
 
@@ -66,35 +59,45 @@ void MeshCollider::SetConvex(bool value) {
   ShapeChanged();
 }
 
-void MeshCollider::SetSharedMesh(std::shared_ptr<const TriangleMesh> mesh) {
+const Mesh* MeshCollider::source() const {
+  if (mesh_) return mesh_.get();
+  auto* filter = GetComponent<MeshFilter>();
+  return filter ? filter->sharedMesh().get() : nullptr;
+}
+
+bool MeshCollider::shapeOutdated() const {
+  const Mesh* mesh = source();
+  return mesh != built_ || (mesh && mesh->version() != builtVersion_);
+}
+
+void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
   mesh_ = std::move(mesh);
   ShapeChanged();
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(Vector3 scale) const {
-  if (!mesh_ || mesh_->vertices.empty()) return std::make_unique<btEmptyShape>();
+  const Mesh* mesh = source();
+  built_ = mesh;
+  builtVersion_ = mesh ? mesh->version() : 0;
+  if (!mesh || mesh->vertexCount() == 0) return std::make_unique<btEmptyShape>();
   Rigidbody* rb = GetComponentInParent<Rigidbody>();
-  bool hull = convex_ || (rb && !rb->isKinematic()) || !HasValidTriangle(*mesh_);
+  bool hull = convex_ || (rb && !rb->isKinematic()) || !HasValidTriangle(*mesh);
   if (hull) {
     auto shape = std::make_unique<btConvexHullShape>();
-    for (const Vector3& v : mesh_->vertices) shape->addPoint(btVector3(v.x * scale.x, v.y * scale.y, v.z * scale.z), false);
+    for (const Vector3& v : mesh->vertices()) shape->addPoint(btVector3(v.x * scale.x, v.y * scale.y, v.z * scale.z), false);
     shape->recalcLocalAabb();
     shape->optimizeConvexHull();
     shape->setMargin(kHullMargin);
     return shape;
   }
-  return std::make_unique<OwningTriangleMeshShape>(*mesh_, scale);
+  return std::make_unique<OwningTriangleMeshShape>(*mesh, scale);
 }
 
 float MeshCollider::localVolume() const {
-  if (!mesh_ || mesh_->vertices.empty()) return 0.0f;
-  Vector3 lo = mesh_->vertices.front(), hi = lo;
-  for (const Vector3& v : mesh_->vertices) {
-    lo = Vector3::Min(lo, v);
-    hi = Vector3::Max(hi, v);
-  }
-  Vector3 s = hi - lo;
-  return s.x * s.y * s.z;
+  const Mesh* mesh = source();
+  if (!mesh) return 0.0f;
+  Vector3 s = mesh->bounds().size();
+  return std::fabs(s.x * s.y * s.z);
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -26,6 +28,12 @@ void MeshFracture::Fracture() {
     c->SetEnabled(false);
     hidden_.emplace_back(c);
   }
+  hiddenRenderers_.clear();
+  for (Renderer* r : GetComponents<Renderer>()) {
+    if (!r->enabled()) continue;
+    r->SetEnabled(false);
+    hiddenRenderers_.emplace_back(r);
+  }
   Vector3 centre = transform()->position();
   for (std::size_t i = 0; i < fragments_.size(); ++i) {
     GameObject* piece = fragments_[i].get();
@@ -35,7 +43,15 @@ void MeshFracture::Fracture() {
     t->SetLocalRotation(cuts_[i].localRotation);
     t->SetLocalScale(cuts_[i].localScale * pieceScale);
     piece->SetActive(true);
-    if (!piece->GetComponent<Collider>()) added_.emplace_back(piece->AddComponent<BoxCollider>());
+    if (!piece->GetComponent<Collider>()) {
+      auto* box = piece->AddComponent<BoxCollider>();
+      if (auto* filter = piece->GetComponent<MeshFilter>(); filter && filter->sharedMesh()) {
+        const Bounds& b = filter->sharedMesh()->bounds();
+        box->SetCenter(b.center);
+        box->SetSize(b.size());
+      }
+      added_.emplace_back(box);
+    }
     Rigidbody* rb = piece->GetComponent<Rigidbody>();
     if (!rb) {
       rb = piece->AddComponent<Rigidbody>();
@@ -65,6 +81,10 @@ void MeshFracture::Restore() {
     if (c) c->SetEnabled(true);
   }
   hidden_.clear();
+  for (Ref<Renderer>& r : hiddenRenderers_) {
+    if (r) r->SetEnabled(true);
+  }
+  hiddenRenderers_.clear();
   fractured_ = false;
   ApplyPreview();
 }
@@ -94,6 +114,7 @@ void MeshFracture::OnCloned(const CloneMap& map) {
   piecesRoot_ = map.Remap(piecesRoot_.raw());
   for (auto& f : fragments_) f = map.Remap(f.raw());
   for (auto& c : hidden_) c = map.Remap(c.raw());
+  for (auto& r : hiddenRenderers_) r = map.Remap(r.raw());
   for (auto& c : added_) c = map.Remap(c.raw());
 }
 

@@ -9,12 +9,13 @@
 namespace engine {
 
 class Collider;
+class Renderer;
 
 // Breaks an object into pieces cut beforehand: the children of `piecesRoot` (this object when
 // it is not set), kept inactive while the object is whole. Fracture hides the object's own
-// colliders, shows the pieces at `pieceScale` of their size and makes each a dynamic body
-// (a box collider is added to a piece that has no collider), pushed apart by an optional
-// explosion from the object's position. While whole, `scalePreview` shows the pieces in place,
+// renderers and colliders, shows the pieces at `pieceScale` of their size and makes each a
+// dynamic body (a piece without a collider gets a box around its mesh), pushed apart by an
+// optional explosion from the object's position. While whole, `scalePreview` shows the pieces in place,
 // each shrunk by `previewScale`, so the cuts can be seen.
 class MeshFracture : public Behaviour {
  public:
@@ -60,6 +61,7 @@ class MeshFracture : public Behaviour {
   std::vector<Ref<GameObject>> fragments_;
   std::vector<Cut> cuts_;
   std::vector<Ref<Collider>> hidden_;
+  std::vector<Ref<Renderer>> hiddenRenderers_;
   std::vector<Ref<Component>> added_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -43,6 +44,12 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                             QueryTriggerInteraction triggers) {
   return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask, triggers);
+}
+
+bool Physics::RaycastFromCamera(const Camera& camera, Vector2 screenPoint, RaycastHit& hit, float maxDistance,
+                                int layerMask, QueryTriggerInteraction triggers) {
+  return Raycast(camera.ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0.0f)), hit, maxDistance, layerMask,
+                 triggers);
 }
 
 bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMask, QueryTriggerInteraction triggers) {

@@ -4,12 +4,14 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
 
+class Camera;
 class Collider;
 
 // The 3D world of the running engine: gravity, the layer collision matrix and queries. Queries
@@ -46,6 +48,10 @@ class Physics {
   static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
                                             int layerMask = DefaultRaycastLayers,
                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // Along the ray from `camera` through a screen point (pixels from the bottom-left corner).
+  static bool RaycastFromCamera(const Camera& camera, Vector2 screenPoint, RaycastHit& hit,
+                                float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static bool Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMask = DefaultRaycastLayers,
                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static bool Linecast(Vector3 start, Vector3 end, int layerMask = DefaultRaycastLayers,

@@ -365,7 +365,8 @@ void PhysicsWorld::SyncStandalone(Collider* c) {
     world_->refreshBroadphaseProxy(st.object.get());
   }
   Vector3 scale = t->lossyScale();
-  if (!(scale.x == st.builtScale.x && scale.y == st.builtScale.y && scale.z == st.builtScale.z)) {
+  if (!(scale.x == st.builtScale.x && scale.y == st.builtScale.y && scale.z == st.builtScale.z) ||
+      c->shapeOutdated()) {
     st.shapeDirty = true;
     MarkPending(c);
     return;
@@ -638,7 +639,7 @@ void PhysicsWorld::SyncBody(Rigidbody* rb) {
     }
     cs.layer = c->gameObject()->layer();
     Vector3 s = ct->lossyScale();
-    if (!(s.x == cs.builtScale.x && s.y == cs.builtScale.y && s.z == cs.builtScale.z)) {
+    if (!(s.x == cs.builtScale.x && s.y == cs.builtScale.y && s.z == cs.builtScale.z) || c->shapeOutdated()) {
       cs.shapeDirty = true;
       MarkPending(c);
       continue;

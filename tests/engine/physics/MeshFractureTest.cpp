@@ -2,6 +2,8 @@
 
 #include "engine/physics/MeshFracture.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using namespace engine;
@@ -21,9 +23,11 @@ class MeshFractureTest : public PhysicsTest {
       GameObject* p = ctx.Create("piece" + std::to_string(i));
       p->transform()->SetParent(cube->transform());
       p->transform()->SetLocalPosition({static_cast<float>(i - 1), 0, 0});
+      p->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreatePrimitive(PrimitiveType::Cube));
       p->SetActive(false);
       pieces.push_back(p);
     }
+    cube->AddComponent<MeshRenderer>();
   }
 };
 
@@ -34,11 +38,13 @@ TEST_F(MeshFractureTest, SwapsToFallingPieces) {
   fracture->Fracture();
   EXPECT_TRUE(fracture->isFractured());
   EXPECT_FALSE(cube->GetComponent<Collider>()->enabled());
+  EXPECT_FALSE(cube->GetComponent<MeshRenderer>()->enabled());
   ASSERT_EQ(fracture->fragments().size(), 3u);
   for (GameObject* p : pieces) {
     EXPECT_TRUE(p->activeSelf());
     ASSERT_NE(p->GetComponent<Rigidbody>(), nullptr);
-    ASSERT_NE(p->GetComponent<Collider>(), nullptr);
+    ASSERT_NE(p->GetComponent<BoxCollider>(), nullptr);
+    EXPECT_EQ(p->GetComponent<BoxCollider>()->size(), Vector3::one()) << "a box around the piece's mesh";
     EXPECT_EQ(p->transform()->localScale(), Vector3(0.9f, 0.9f, 0.9f));
   }
   RaycastHit hit;
@@ -74,6 +80,7 @@ TEST_F(MeshFractureTest, RestoreMakesItWholeAgain) {
   Steps(1);
   EXPECT_FALSE(fracture->isFractured());
   EXPECT_TRUE(cube->GetComponent<Collider>()->enabled());
+  EXPECT_TRUE(cube->GetComponent<MeshRenderer>()->enabled());
   for (GameObject* p : pieces) {
     EXPECT_FALSE(p->activeSelf());
     EXPECT_EQ(p->GetComponent<Rigidbody>(), nullptr);

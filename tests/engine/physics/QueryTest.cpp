@@ -5,6 +5,9 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/core/Screen.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using namespace engine;
@@ -129,11 +132,43 @@ TEST_F(QueryTest, SphereCastAndShapes) {
   GameObject* mesh = ctx.Create("mesh");
   mesh->transform()->SetPosition({-10, 0, 0});
   mesh->transform()->SetLocalScale({2, 2, 2});
-  mesh->AddComponent<MeshCollider>()->SetMesh(TriangleMesh::Box({1, 1, 1}));
+  mesh->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreatePrimitive(PrimitiveType::Cube));
+  mesh->AddComponent<MeshCollider>();
   ASSERT_TRUE(Physics::Raycast({-10, 5, 0}, Vector3::down(), hit));
   EXPECT_EQ(hit.collider->name(), "mesh");
   EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
   EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+}
+
+TEST_F(QueryTest, MeshColliderFollowsMeshEdits) {
+  auto mesh = Mesh::CreatePrimitive(PrimitiveType::Cube);
+  GameObject* go = ctx.Create("hull");
+  go->transform()->SetPosition({0, -10, 0});
+  auto* collider = go->AddComponent<MeshCollider>();
+  collider->SetConvex(true);
+  collider->SetSharedMesh(mesh);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, -5, 0}, Vector3::down(), hit));
+  EXPECT_NEAR(hit.distance, 4.5f, 0.01f);
+  std::vector<Vector3> v = mesh->vertices();
+  for (Vector3& p : v) p *= 2.0f;
+  mesh->SetVertices(v);
+  ASSERT_TRUE(Physics::Raycast({0, -5, 0}, Vector3::down(), hit));
+  EXPECT_NEAR(hit.distance, 4.0f, 0.01f);
+}
+
+TEST_F(QueryTest, RayFromTheCameraThroughTheScreenCentre) {
+  Screen::SetSize(800, 600);
+  GameObject* eye = ctx.Create("camera");
+  auto* camera = eye->AddComponent<Camera>();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::RaycastFromCamera(*camera, {400, 300}, hit));
+  EXPECT_EQ(hit.collider->name(), "trigger");
+  ASSERT_TRUE(Physics::RaycastFromCamera(*camera, {400, 300}, hit, Mathf::Infinity, Physics::DefaultRaycastLayers,
+                                         QueryTriggerInteraction::Ignore));
+  EXPECT_EQ(hit.collider->name(), "box");
+  EXPECT_EQ(hit.point, Vector3(0, 0, 4.5f));
+  EXPECT_FALSE(Physics::RaycastFromCamera(*camera, {0, 0}, hit)) << "the corner ray passes the boxes";
 }
 
 TEST_F(QueryTest, OverlapSphereAndBox) {
