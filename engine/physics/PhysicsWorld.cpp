@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ICollisionHandler.h"
 #include "engine/physics/IJointBreakHandler.h"
+#include "engine/physics/HandlerDelivery.h"
 #include "engine/physics/ITriggerHandler.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsState.h"
@@ -139,29 +140,9 @@ bool NearlySame(const btTransform& a, const btTransform& b) {
 
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
-int Depth(const Transform* t) {
-  int d = 0;
-  for (const Transform* p = t->parent(); p; p = p->parent()) ++d;
-  return d;
-}
 
-template <class Handler, class Fn>
-void Deliver(GameObject* target, const char* what, const Object* other, Fn&& call) {
-  if (!target || !target->alive() || !target->activeInHierarchy()) return;
-  for (Handler* h : target->GetComponents<Handler>()) {
-    auto* comp = dynamic_cast<Component*>(h);
-    if (!comp || !comp->alive()) continue;
-    if (other && !other->alive()) return;
-    CallGuarded(typeid(*comp), what, [&] { call(h); });
-  }
-}
-
-// Objects a collider's events go to: its own and, when different, its body's.
 std::array<GameObject*, 2> Targets(Collider* c) {
-  GameObject* own = c->gameObject();
-  Rigidbody* rb = c->state() ? c->state()->body : nullptr;
-  GameObject* body = rb ? rb->gameObject() : nullptr;
-  return {own, body != own ? body : nullptr};
+  return EventTargets(c, c->state() ? c->state()->body : nullptr);
 }
 
 }  // namespace
@@ -806,7 +787,7 @@ void PhysicsWorld::WriteBack() {
     BodyState& st = *rb->state();
     if (rb->isKinematic()) continue;
     bool active = st.body->isActive();
-    if (active || st.wasActive) order.emplace_back(Depth(rb->transform()), rb);
+    if (active || st.wasActive) order.emplace_back(HierarchyDepth(rb->transform()), rb);
     st.wasActive = active;
   }
   // Parents first, so a body's pose is never moved again by its parent's write.
