@@ -72,6 +72,8 @@ struct Physics2DWorld::Impl {
   };
   std::vector<Raw> raw;
   std::vector<std::pair<int, Rigidbody2D*>> writeOrder;
+  HandlerCache<ITriggerHandler2D> triggerHandlers;
+  HandlerCache<ICollisionHandler2D> collisionHandlers;
 };
 
 Physics2DWorld::Physics2DWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
@@ -463,6 +465,8 @@ void Physics2DWorld::CollectContacts() {
 }
 
 void Physics2DWorld::DispatchEvents() {
+  impl_->triggerHandlers.Clear();
+  impl_->collisionHandlers.Clear();
   const auto& points = tracker_.points();
   for (std::size_t i = 0; i < events_.size(); ++i) {
     const Tracker::Event ev = events_[i];
@@ -484,15 +488,15 @@ void Physics2DWorld::Deliver(ContactPhase phase, Collider2D* self, Collider2D* o
     if (trigger) {
       switch (phase) {
         case ContactPhase::Enter:
-          physics_detail::Deliver<ITriggerHandler2D>(target, "OnTriggerEnter2D", other,
+          physics_detail::Deliver<ITriggerHandler2D>(impl_->triggerHandlers, target, "OnTriggerEnter2D", other,
                                                      [other](ITriggerHandler2D* h) { h->OnTriggerEnter2D(other); });
           break;
         case ContactPhase::Stay:
-          physics_detail::Deliver<ITriggerHandler2D>(target, "OnTriggerStay2D", other,
+          physics_detail::Deliver<ITriggerHandler2D>(impl_->triggerHandlers, target, "OnTriggerStay2D", other,
                                                      [other](ITriggerHandler2D* h) { h->OnTriggerStay2D(other); });
           break;
         case ContactPhase::Exit:
-          physics_detail::Deliver<ITriggerHandler2D>(target, "OnTriggerExit2D", other,
+          physics_detail::Deliver<ITriggerHandler2D>(impl_->triggerHandlers, target, "OnTriggerExit2D", other,
                                                      [other](ITriggerHandler2D* h) { h->OnTriggerExit2D(other); });
           break;
       }
@@ -500,15 +504,15 @@ void Physics2DWorld::Deliver(ContactPhase phase, Collider2D* self, Collider2D* o
     }
     switch (phase) {
       case ContactPhase::Enter:
-        physics_detail::Deliver<ICollisionHandler2D>(target, "OnCollisionEnter2D", other,
+        physics_detail::Deliver<ICollisionHandler2D>(impl_->collisionHandlers, target, "OnCollisionEnter2D", other,
                                                      [&](ICollisionHandler2D* h) { h->OnCollisionEnter2D(collision); });
         break;
       case ContactPhase::Stay:
-        physics_detail::Deliver<ICollisionHandler2D>(target, "OnCollisionStay2D", other,
+        physics_detail::Deliver<ICollisionHandler2D>(impl_->collisionHandlers, target, "OnCollisionStay2D", other,
                                                      [&](ICollisionHandler2D* h) { h->OnCollisionStay2D(collision); });
         break;
       case ContactPhase::Exit:
-        physics_detail::Deliver<ICollisionHandler2D>(target, "OnCollisionExit2D", other,
+        physics_detail::Deliver<ICollisionHandler2D>(impl_->collisionHandlers, target, "OnCollisionExit2D", other,
                                                      [&](ICollisionHandler2D* h) { h->OnCollisionExit2D(collision); });
         break;
     }

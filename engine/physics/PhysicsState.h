@@ -60,6 +60,7 @@ struct BodyState {
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btEmptyShape> empty;  // the body's shape while it has no solid collider
   bool wasActive = true;
+  bool direct = false;  // the body's shape is its one collider's shape, not the compound
   std::vector<Collider*> solids;  // compound children, in child order
   std::vector<Collider*> triggers;
   std::vector<Joint*> joints;  // joints that use this body, on either end

@@ -29,6 +29,8 @@ namespace {
 constexpr float kContactOffset = 0.01f;
 // Bullet's solver works with restitution only above this closing speed.
 constexpr float kBounceThreshold = 2.0f;
+// Solver passes per step: the phone engine's default, enough for stacks of a few bodies.
+constexpr int kSolverIterations = 6;
 
 PhysicsWorld* gActive = nullptr;
 
@@ -64,7 +66,7 @@ Side Describe(const btCollisionObject* o) {
     if (!st) return s;
     s.valid = true;
     s.solid = !st->solids.empty();
-    s.layer = st->layer;
+    s.layer = st->direct ? st->solids.front()->state()->layer : st->layer;
     s.body = rb;
   }
   s.kind = KindOf(s.body);
@@ -157,6 +159,9 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<btCollisionShape>> retired;  // shapes a compound may still name
   std::vector<Rigidbody*> dirtyBodies;
   std::vector<std::pair<int, Rigidbody*>> writeOrder;
+  HandlerCache<ITriggerHandler> triggerHandlers;
+  HandlerCache<ICollisionHandler> collisionHandlers;
+  HandlerCache<IJointBreakHandler> breakHandlers;
 };
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
@@ -165,6 +170,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
   world_->getPairCache()->setOverlapFilterCallback(&impl_->filter);
   world_->setGravity(ToBt(gravity_));
   world_->getSolverInfo().m_restitutionVelocityThreshold = kBounceThreshold;
+  world_->getSolverInfo().m_numIterations = kSolverIterations;
   gContactAddedCallback = &CombineMaterials;
   gCompoundChildShapePairCallback = &ChildShapesMayTouch;
   gCompoundCompoundChildShapePairCallback = &ChildShapesMayTouch;
@@ -489,7 +495,12 @@ void PhysicsWorld::RebuildBody(Rigidbody* rb) {
     cs.relative = inverse * ColliderFrame(c, c->shapeCenter(), c->shapeRotation());
     compound->addChildShape(cs.relative, cs.shape.get());
   }
-  st.body->setCollisionShape(st.solids.empty() ? static_cast<btCollisionShape*>(st.empty.get()) : compound.get());
+  // A lone collider at the body's frame is the body's shape itself: no compound to go through.
+  btCollisionShape* shape = compound.get();
+  st.direct = st.solids.size() == 1 && NearlySame(st.solids.front()->state()->relative, btTransform::getIdentity());
+  if (st.solids.empty()) shape = st.empty.get();
+  if (st.direct) shape = st.solids.front()->state()->shape.get();
+  st.body->setCollisionShape(shape);
   st.compound = std::move(compound);
   ApplyBodyFlags(rb);
   if (wasIn) AddBodyToWorld(rb);
@@ -512,14 +523,8 @@ void PhysicsWorld::ApplyBodyFlags(Rigidbody* rb) {
   } else {
     float mass = std::max(rb->mass_, 1e-7f);
     btVector3 inertia(0.1f * mass, 0.1f * mass, 0.1f * mass);
-    if (st.solids.size() == 1) {
-      const btTransform& rel = st.solids.front()->state()->relative;
-      btTransform identity = btTransform::getIdentity();
-      if (NearlySame(rel, identity)) {
-        st.solids.front()->state()->shape->calculateLocalInertia(mass, inertia);
-      } else {
-        st.compound->calculateLocalInertia(mass, inertia);
-      }
+    if (st.direct) {
+      st.solids.front()->state()->shape->calculateLocalInertia(mass, inertia);
     } else if (!st.solids.empty()) {
       st.compound->calculateLocalInertia(mass, inertia);
     }
@@ -618,7 +623,11 @@ void PhysicsWorld::SyncBody(Rigidbody* rb) {
       MarkPending(c);
       continue;
     }
-    cs.layer = c->gameObject()->layer();
+    int childLayer = c->gameObject()->layer();
+    if (childLayer != cs.layer) {
+      cs.layer = childLayer;
+      if (st.direct && st.inWorld) world_->refreshBroadphaseProxy(&b);
+    }
     Vector3 s = ct->lossyScale();
     if (!(s.x == cs.builtScale.x && s.y == cs.builtScale.y && s.z == cs.builtScale.z) || c->shapeOutdated()) {
       cs.shapeDirty = true;
@@ -629,6 +638,10 @@ void PhysicsWorld::SyncBody(Rigidbody* rb) {
     btTransform rel = b.getWorldTransform().inverse() * ColliderFrame(c, c->shapeCenter(), c->shapeRotation());
     if (!NearlySame(rel, cs.relative)) {
       cs.relative = rel;
+      if (st.direct) {
+        MarkBodyDirty(rb);
+        continue;
+      }
       st.compound->updateChildTransform(cs.childIndex, rel, false);
       childMoved = true;
     }
@@ -867,13 +880,16 @@ void PhysicsWorld::CollectContacts() {
 }
 
 void PhysicsWorld::DispatchEvents() {
+  impl_->triggerHandlers.Clear();
+  impl_->collisionHandlers.Clear();
+  impl_->breakHandlers.Clear();
   std::vector<Ref<Joint>> broken;
   broken.swap(broken_);
   for (Ref<Joint>& ref : broken) {
     Joint* j = ref.get();
     if (!j) continue;
     float force = j->breakForce();
-    Deliver<IJointBreakHandler>(j->gameObject(), "OnJointBreak", nullptr,
+    Deliver<IJointBreakHandler>(impl_->breakHandlers, j->gameObject(), "OnJointBreak", nullptr,
                                 [force](IJointBreakHandler* h) { h->OnJointBreak(force); });
     if (ref) Object::Destroy(j);
   }
@@ -902,13 +918,13 @@ void PhysicsWorld::DeliverTrigger(ContactPhase phase, Collider* self, Collider* 
   for (GameObject* target : Targets(self)) {
     switch (phase) {
       case ContactPhase::Enter:
-        Deliver<ITriggerHandler>(target, "OnTriggerEnter", other, [other](ITriggerHandler* h) { h->OnTriggerEnter(other); });
+        Deliver<ITriggerHandler>(impl_->triggerHandlers, target, "OnTriggerEnter", other, [other](ITriggerHandler* h) { h->OnTriggerEnter(other); });
         break;
       case ContactPhase::Stay:
-        Deliver<ITriggerHandler>(target, "OnTriggerStay", other, [other](ITriggerHandler* h) { h->OnTriggerStay(other); });
+        Deliver<ITriggerHandler>(impl_->triggerHandlers, target, "OnTriggerStay", other, [other](ITriggerHandler* h) { h->OnTriggerStay(other); });
         break;
       case ContactPhase::Exit:
-        Deliver<ITriggerHandler>(target, "OnTriggerExit", other, [other](ITriggerHandler* h) { h->OnTriggerExit(other); });
+        Deliver<ITriggerHandler>(impl_->triggerHandlers, target, "OnTriggerExit", other, [other](ITriggerHandler* h) { h->OnTriggerExit(other); });
         break;
     }
   }
@@ -920,15 +936,15 @@ void PhysicsWorld::DeliverCollision(ContactPhase phase, Collider* self, const Co
   for (GameObject* target : Targets(self)) {
     switch (phase) {
       case ContactPhase::Enter:
-        Deliver<ICollisionHandler>(target, "OnCollisionEnter", other,
+        Deliver<ICollisionHandler>(impl_->collisionHandlers, target, "OnCollisionEnter", other,
                                    [&](ICollisionHandler* h) { h->OnCollisionEnter(collision); });
         break;
       case ContactPhase::Stay:
-        Deliver<ICollisionHandler>(target, "OnCollisionStay", other,
+        Deliver<ICollisionHandler>(impl_->collisionHandlers, target, "OnCollisionStay", other,
                                    [&](ICollisionHandler* h) { h->OnCollisionStay(collision); });
         break;
       case ContactPhase::Exit:
-        Deliver<ICollisionHandler>(target, "OnCollisionExit", other,
+        Deliver<ICollisionHandler>(impl_->collisionHandlers, target, "OnCollisionExit", other,
                                    [&](ICollisionHandler* h) { h->OnCollisionExit(collision); });
         break;
     }
