@@ -49,7 +49,10 @@ TEST_P(TriggerTimeline, KinematicTriggerEntersAndExitsInOrder) {
   EXPECT_EQ(ctx.recorder().Joined(", "), "wall trigger-exit sensor, sensor trigger-exit wall");
 }
 
-INSTANTIATE_TEST_SUITE_P(Movers, TriggerTimeline, ::testing::Values(Mover::Tween, Mover::Transform));
+INSTANTIATE_TEST_SUITE_P(Movers, TriggerTimeline, ::testing::Values(Mover::Tween, Mover::Transform),
+                         [](const ::testing::TestParamInfo<Mover>& info) {
+                           return info.param == Mover::Tween ? "Tween" : "Transform";
+                         });
 
 TEST_F(ContactEventsTest, StaticTriggersOnlyMeetBodies) {
   GameObject* zone = Box("zone", Vector3::zero(), {4, 4, 4}, true);

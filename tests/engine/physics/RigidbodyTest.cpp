@@ -24,6 +24,19 @@ TEST_F(RigidbodyTest, FallsUnderGravityForOneSecond) {
   EXPECT_NEAR(ball->transform()->position().x, 0.0f, 1e-6f);
 }
 
+TEST_F(RigidbodyTest, GravityAndTimeScaleSetTheFall) {
+  Physics::SetGravity({0, -2, 0});
+  EXPECT_EQ(Physics::gravity(), Vector3(0, -2, 0));
+  GameObject* ball = Ball("ball", Vector3::zero());
+  Rigidbody* rb = Body(ball);
+  ctx.SetTimeScale(0.5f);
+  ctx.Seconds(1.0f, kStep);  // half a second of game time: 25 fixed steps
+  EXPECT_NEAR(rb->velocity().y, -2.0f * 0.5f, 1e-3f);
+  Physics::SetGravity(Vector3::zero());
+  ctx.Seconds(1.0f, kStep);
+  EXPECT_NEAR(rb->velocity().y, -1.0f, 1e-3f);
+}
+
 TEST_F(RigidbodyTest, ForceModesChangeVelocityAsTheyShould) {
   const float mass = 2.0f;
   const Vector3 push(10.0f, 0.0f, 0.0f);
