@@ -64,11 +64,6 @@ class ContactTracker {
   void Remove(const C* c) {
     std::erase_if(previous_, [c](const Pair& p) { return p.a == c || p.b == c; });
   }
-  bool Touching(const C* a, const C* b) const {
-    return std::any_of(previous_.begin(), previous_.end(),
-                       [&](const Pair& p) { return (p.a == a && p.b == b) || (p.a == b && p.b == a); });
-  }
-  std::size_t pairCount() const { return previous_.size(); }
 
  private:
   static bool Less(const Pair& x, const Pair& y) { return x.sa != y.sa ? x.sa < y.sa : x.sb < y.sb; }

@@ -5,7 +5,8 @@ namespace engine {
 class Collision;
 
 // Implemented by a component that wants to hear about solid contacts of its object's colliders
-// (or, on a body's object, the colliders of the body). Called after the physics step.
+// (or, on a body's object, the colliders of the body). Called after the physics step, on the
+// same terms as ITriggerHandler. Solid pairs report only when one side is a dynamic body.
 class ICollisionHandler {
  public:
   virtual ~ICollisionHandler() = default;

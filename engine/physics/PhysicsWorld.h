@@ -77,9 +77,6 @@ class PhysicsWorld final : public EngineModule {
   std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
                                     QueryTriggerInteraction triggers);
 
-  // Whether two colliders touched in the last step.
-  bool Touching(const Collider* a, const Collider* b) const { return tracker_.Touching(a, b); }
-
   btDiscreteDynamicsWorld& world() { return *world_; }
   float fixedStep() const;
 

@@ -75,6 +75,30 @@ TEST_F(Physics2DTest, FallsUnderGravityAndTakesForces) {
   EXPECT_NEAR(p->velocity().x, 5.1f, 1e-4f) << "a force acts for one step";
 }
 
+TEST_F(Physics2DTest, KinematicMovesPushAndUnsimulatedBodiesStay) {
+  GameObject* paddle = Box2D("paddle", {0, 0});
+  auto* kin = paddle->AddComponent<Rigidbody2D>();
+  kin->SetBodyType(RigidbodyType2D::Kinematic);
+  GameObject* puck = Circle("puck", {1.2f, 0}, 0.5f);
+  puck->AddComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+  for (int i = 0; i < 20; ++i) {
+    kin->MovePosition(kin->position() + Vector2(0.05f, 0));
+    Steps(1);
+  }
+  EXPECT_NEAR(paddle->transform()->position().x, 1.0f, 1e-4f);
+  EXPECT_EQ(kin->velocity(), Vector2::zero()) << "the move's velocity lasts one step";
+  EXPECT_GT(puck->transform()->position().x, 1.9f);
+
+  GameObject* held = Circle("held", {10, 0});
+  auto* rb = held->AddComponent<Rigidbody2D>();
+  rb->SetSimulated(false);
+  Steps(10);
+  EXPECT_FLOAT_EQ(held->transform()->position().y, 0.0f);
+  rb->SetSimulated(true);
+  Steps(10);
+  EXPECT_LT(held->transform()->position().y, 0.0f);
+}
+
 TEST_F(Physics2DTest, TriggerEnterAndExitInOrder) {
   GameObject* gate = Box2D("gate", {0, -3}, {4, 1}, true);
   Listen(gate);
