@@ -1,0 +1,30 @@
+#include "engine/physics/PhysicMaterial.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+int Priority(PhysicMaterialCombine m) {
+  switch (m) {
+    case PhysicMaterialCombine::Average: return 0;
+    case PhysicMaterialCombine::Minimum: return 1;
+    case PhysicMaterialCombine::Multiply: return 2;
+    case PhysicMaterialCombine::Maximum: return 3;
+  }
+  return 0;
+}
+}  // namespace
+
+float PhysicMaterial::Combine(float a, PhysicMaterialCombine ma, float b, PhysicMaterialCombine mb) {
+  PhysicMaterialCombine mode = Priority(ma) >= Priority(mb) ? ma : mb;
+  switch (mode) {
+    case PhysicMaterialCombine::Average: return (a + b) * 0.5f;
+    case PhysicMaterialCombine::Minimum: return std::min(a, b);
+    case PhysicMaterialCombine::Multiply: return a * b;
+    case PhysicMaterialCombine::Maximum: return std::max(a, b);
+  }
+  return (a + b) * 0.5f;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+// Engine-side state of the 2D components, shared by the 2D world and the components' sources.
+
+#include <box2d/box2d.h>
+
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+class Transform;
+
+namespace physics_detail {
+
+inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+inline Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+
+// A 2D pose as last read from or written to a transform.
+struct Pose2D {
+  Vector3 position;
+  float angle = 0.0f;  // radians about z
+  bool valid = false;
+  bool Same(Vector3 p, float a) const { return valid && p.x == position.x && p.y == position.y && a == angle; }
+};
+
+struct Collider2DState {
+  b2Body* own = nullptr;  // the static body of a collider without a Rigidbody2D
+  std::vector<b2Fixture*> fixtures;
+  Rigidbody2D* body = nullptr;
+  b2Transform relative;  // pose in the body, for colliders on a body
+  bool pending = false;
+  bool shapeDirty = true;
+  Vector3 builtScale;
+  Pose2D pose;
+  Transform* parent = nullptr;
+  int layer = 0;
+};
+
+struct Body2DState {
+  b2Body* body = nullptr;
+  std::vector<Collider2D*> colliders;
+  Pose2D pose;
+  bool wasAwake = true;
+  bool hasMovePosition = false;
+  bool hasMoveRotation = false;
+  Vector2 movePosition;
+  float moveRotation = 0.0f;
+  bool restoreVelocity = false;  // a kinematic move ran by velocity for one step
+  b2Vec2 savedVelocity;
+  float savedAngular = 0.0f;
+};
+
+}  // namespace physics_detail
+}  // namespace engine
