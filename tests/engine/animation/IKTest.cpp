@@ -3,18 +3,14 @@
 #include "engine/animation/FullBodyBipedIK.h"
 #include "engine/animation/LimbIK.h"
 #include "engine/animation/TwoBoneIK.h"
+#include "tests/engine/animation/ExpectNear.h"
 #include "tests/support/GameTestContext.h"
 
 using namespace engine;
+using anim_test::ExpectNear;
 using duz::test::GameTestContext;
 
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
 
 // An arm along +x: shoulder at the origin, elbow at 1, hand at 2, slightly bent.
 struct Arm {

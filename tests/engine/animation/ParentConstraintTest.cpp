@@ -1,18 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/ParentConstraint.h"
+#include "tests/engine/animation/ExpectNear.h"
 #include "tests/support/GameTestContext.h"
 
 using namespace engine;
+using anim_test::ExpectNear;
 using duz::test::GameTestContext;
-
-namespace {
-void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
-}  // namespace
 
 TEST(ParentConstraint, FollowsItsSourcesWithOffsetsAndWeights) {
   GameTestContext ctx;

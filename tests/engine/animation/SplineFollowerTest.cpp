@@ -5,18 +5,14 @@
 #include "engine/animation/Spline.h"
 #include "engine/animation/SplineFollower.h"
 #include "engine/animation/SplinePath.h"
+#include "tests/engine/animation/ExpectNear.h"
 #include "tests/support/GameTestContext.h"
 
 using namespace engine;
+using anim_test::ExpectNear;
 using duz::test::GameTestContext;
 
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
 
 class SplineFollowerTest : public ::testing::Test {
  protected:
