@@ -3,11 +3,11 @@
 #include "engine/animation/FullBodyBipedIK.h"
 #include "engine/animation/LimbIK.h"
 #include "engine/animation/TwoBoneIK.h"
-#include "tests/engine/animation/ExpectNear.h"
+#include "tests/support/ExpectNear.h"
 #include "tests/support/GameTestContext.h"
 
 using namespace engine;
-using anim_test::ExpectNear;
+using duz::test::ExpectNear;
 using duz::test::GameTestContext;
 
 namespace {

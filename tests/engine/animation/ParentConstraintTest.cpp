@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/ParentConstraint.h"
-#include "tests/engine/animation/ExpectNear.h"
+#include "tests/support/ExpectNear.h"
 #include "tests/support/GameTestContext.h"
 
 using namespace engine;
-using anim_test::ExpectNear;
+using duz::test::ExpectNear;
 using duz::test::GameTestContext;
 
 TEST(ParentConstraint, FollowsItsSourcesWithOffsetsAndWeights) {

@@ -5,11 +5,11 @@
 #include "engine/animation/Spline.h"
 #include "engine/animation/SplineFollower.h"
 #include "engine/animation/SplinePath.h"
-#include "tests/engine/animation/ExpectNear.h"
+#include "tests/support/ExpectNear.h"
 #include "tests/support/GameTestContext.h"
 
 using namespace engine;
-using anim_test::ExpectNear;
+using duz::test::ExpectNear;
 using duz::test::GameTestContext;
 
 namespace {
