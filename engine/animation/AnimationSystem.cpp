@@ -48,7 +48,7 @@ void AnimationSystem::Run(Stage stage) {
     CallGuarded(typeid(*step), "AnimationStep", [&] { step->AnimationStep(dt); });
   }
   snapshot.clear();
-  if (scratch_.capacity() < snapshot.capacity()) scratch_.swap(snapshot);
+  scratch_.swap(snapshot);
 }
 
 }  // namespace engine

@@ -65,7 +65,7 @@ std::shared_ptr<const AnimatorProgram> AnimatorProgram::Compile(const AnimatorCo
   auto program = std::make_shared<AnimatorProgram>();
   for (const auto& p : c.parameters) {
     program->parameters.push_back(
-        {Animator::StringToHash(p.name), p.type, p.defaultFloat, p.defaultInt, p.defaultBool, p.name});
+        {Animator::StringToHash(p.name), p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
   }
   for (std::size_t li = 0; li < c.layers.size(); ++li) {
     const AnimatorControllerLayer& layer = c.layers[li];

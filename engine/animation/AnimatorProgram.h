@@ -18,7 +18,6 @@ class AnimatorProgram {
     float defaultFloat;
     int defaultInt;
     bool defaultBool;
-    std::string name;
   };
   struct Condition {
     AnimatorConditionMode mode;

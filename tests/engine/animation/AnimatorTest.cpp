@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/BoneMap.h"
 #include "engine/animation/IAnimationEventReceiver.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
 #include "tests/support/GameTestContext.h"
 
 using namespace engine;
@@ -367,4 +369,26 @@ TEST_F(AnimatorTest, ACopiedObjectPlaysTheSameControllerFromItsStart) {
   ctx.Frame(kStep);
   EXPECT_TRUE(In(b, "Run"));
   EXPECT_TRUE(In(a, "Fail"));
+}
+
+TEST_F(AnimatorTest, ControllersComeFromResourcesAndBonesFromTheBoneMap) {
+  Resources::Register("AnimatorTest/Kicker", [] {
+    auto c = std::make_shared<AnimatorController>("Kicker");
+    c->AddTrigger("Kick");
+    c->AddLayer("Base").AddState("Stand");
+    return c;
+  });
+  auto* kicker = Resources::Load<AnimatorController>("AnimatorTest/Kicker");
+  ASSERT_NE(kicker, nullptr);
+  Animator* a = Make(kicker);
+  EXPECT_TRUE(a->HasParameter("Kick"));
+  EXPECT_TRUE(In(a, "Stand"));
+
+  GameObject* head = ctx.Create("Head", ctx.Create("Neck", a->transform())->transform());
+  EXPECT_EQ(a->GetBoneTransform(HumanBone::Head), head->transform());
+  EXPECT_EQ(a->GetBoneTransform(HumanBone::LeftHand), nullptr);
+  BoneMap rig("rig");
+  rig.SetBoneName(HumanBone::Head, "Neck");
+  a->SetBoneMap(&rig);
+  EXPECT_EQ(a->GetBoneTransform(HumanBone::Head), head->transform()->parent());
 }
