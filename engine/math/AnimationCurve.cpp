@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Mathf.h"
+
 namespace engine {
 
 AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys) { Sort(); }
@@ -38,8 +40,33 @@ void AnimationCurve::RemoveKey(int index) {
   if (index >= 0 && index < length()) keys_.erase(keys_.begin() + index);
 }
 
+namespace {
+
+// The time inside [start, end] that `time` wraps to under `mode`.
+float Wrapped(float time, float start, float end, WrapMode mode) {
+  float span = end - start;
+  switch (mode) {
+    case WrapMode::Loop:
+      return start + Mathf::Repeat(time - start, span);
+    case WrapMode::PingPong:
+      return start + Mathf::PingPong(time - start, span);
+    default:
+      return Mathf::Clamp(time, start, end);
+  }
+}
+
+}  // namespace
+
 float AnimationCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0.0f;
+  float start = keys_.front().time;
+  float end = keys_.back().time;
+  if (time < start) time = Wrapped(time, start, end, preWrap_);
+  else if (time > end) time = Wrapped(time, start, end, postWrap_);
+  return EvaluateInside(time);
+}
+
+float AnimationCurve::EvaluateInside(float time) const {
   if (time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
   auto next = std::upper_bound(keys_.begin(), keys_.end(), time,

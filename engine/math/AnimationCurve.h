@@ -19,8 +19,12 @@ struct Keyframe {
       : time(time_), value(value_), inTangent(inTangent_), outTangent(outTangent_) {}
 };
 
-// A curve through keyframes, cubic Hermite between neighbours, constant before the first key
-// and after the last one.
+// What a curve does outside its first and last key. Once and Clamp (the same) and ClampForever
+// hold the end value; Loop repeats the keyed span; PingPong runs it forth and back.
+enum class WrapMode { Default = 0, Once = 1, Clamp = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
+
+// A curve through keyframes, cubic Hermite between neighbours; outside the keys each side
+// follows its wrap mode (holding the end value by default).
 class AnimationCurve {
  public:
   AnimationCurve() = default;
@@ -43,13 +47,21 @@ class AnimationCurve {
   int length() const { return static_cast<int>(keys_.size()); }
   const Keyframe& operator[](int index) const { return keys_[index]; }
 
+  WrapMode preWrapMode() const { return preWrap_; }
+  void SetPreWrapMode(WrapMode mode) { preWrap_ = mode; }
+  WrapMode postWrapMode() const { return postWrap_; }
+  void SetPostWrapMode(WrapMode mode) { postWrap_ = mode; }
+
   // 0 for a curve without keys.
   float Evaluate(float time) const;
 
  private:
   void Sort();
+  float EvaluateInside(float time) const;
 
   std::vector<Keyframe> keys_;
+  WrapMode preWrap_ = WrapMode::Clamp;
+  WrapMode postWrap_ = WrapMode::Clamp;
 };
 
 }  // namespace engine

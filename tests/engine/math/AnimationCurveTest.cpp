@@ -48,3 +48,31 @@ TEST(AnimationCurve, KeysStayInTimeOrderAndOnePerTime) {
   c.RemoveKey(7);
   EXPECT_EQ(c.length(), 2);
 }
+
+// Outside the keys [1, 3] of a line from 0 to 4: clamp holds, loop repeats the span, ping-pong
+// mirrors every other span.
+TEST(AnimationCurve, WrapModesOutsideTheKeys) {
+  struct Case {
+    WrapMode pre;
+    WrapMode post;
+    float time;
+    float expected;
+  };
+  const Case cases[] = {
+      {WrapMode::Clamp, WrapMode::Clamp, 0.0f, 0.0f},
+      {WrapMode::Clamp, WrapMode::Clamp, 9.0f, 4.0f},
+      {WrapMode::Clamp, WrapMode::Loop, 3.5f, 1.0f},     // 1.5 after one span
+      {WrapMode::Clamp, WrapMode::Loop, 6.0f, 2.0f},     // 2 after a span and a half
+      {WrapMode::Loop, WrapMode::Clamp, 0.5f, 3.0f},     // 2.5, from the span before
+      {WrapMode::Clamp, WrapMode::PingPong, 3.5f, 3.0f}, // coming back: 2.5
+      {WrapMode::Clamp, WrapMode::PingPong, 5.5f, 1.0f}, // going forth again: 1.5
+      {WrapMode::PingPong, WrapMode::Clamp, 0.0f, 2.0f}, // mirrored: 2
+      {WrapMode::Loop, WrapMode::PingPong, 2.0f, 2.0f},  // inside the keys nothing wraps
+  };
+  for (const auto& c : cases) {
+    AnimationCurve curve = AnimationCurve::Linear(1, 0, 3, 4);
+    curve.SetPreWrapMode(c.pre);
+    curve.SetPostWrapMode(c.post);
+    EXPECT_NEAR(curve.Evaluate(c.time), c.expected, 1e-5f) << "t " << c.time;
+  }
+}
