@@ -1,5 +1,7 @@
 #include "engine/tween/PathTweener.h"
 
+#include "engine/math/CatmullRom.h"
+
 #include <algorithm>
 
 #include "engine/tween/TweenMath.h"
@@ -32,11 +34,7 @@ Vector3 PathTweener::PointAt(std::size_t segment, double t) const {
   // Ends are mirrored so the curve leaves the first point and reaches the last one head-on.
   Vector3 p0 = segment > 0 ? points_[segment - 1] : p1 * 2.0f - p2;
   Vector3 p3 = segment + 2 < points_.size() ? points_[segment + 2] : p2 * 2.0f - p1;
-  float u = static_cast<float>(t);
-  float u2 = u * u;
-  float u3 = u2 * u;
-  return 0.5f * ((2.0f * p1) + (p2 - p0) * u + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u2 +
-                 (3.0f * p1 - p0 - 3.0f * p2 + p3) * u3);
+  return CatmullRom::Point(p0, p1, p2, p3, static_cast<float>(t));
 }
 
 Vector3 PathTweener::PositionAtDistance(double d) const {
