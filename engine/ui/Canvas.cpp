@@ -1,0 +1,235 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiModule.h"
+
+namespace engine {
+
+namespace {
+Canvas* EnabledCanvasOn(const Transform* t) {
+  auto* rt = dynamic_cast<const RectTransform*>(t);
+  Canvas* c = rt ? rt->canvasComponent() : nullptr;
+  return (c && c->alive() && c->isActiveAndEnabled()) ? c : nullptr;
+}
+}  // namespace
+
+Canvas::Canvas(const Canvas& other)
+    : UIBehaviour(other),
+      renderMode_(other.renderMode_),
+      sortingOrder_(other.sortingOrder_),
+      overrideSorting_(other.overrideSorting_),
+      scaleFactor_(other.scaleFactor_),
+      referencePixelsPerUnit_(other.referencePixelsPerUnit_),
+      planeDistance_(other.planeDistance_) {}
+
+RenderMode Canvas::renderMode() const {
+  Canvas* root = rootCanvas();
+  return (root && root != this) ? root->renderMode_ : renderMode_;
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+  if (renderMode_ == mode) return;
+  renderMode_ = mode;
+  UiModule::NotifyStructureChanged();
+  UpdateRootRect();
+}
+
+int Canvas::sortingOrder() const {
+  Canvas* root = sortingRoot();
+  return (root && root != this) ? root->sortingOrder_ : sortingOrder_;
+}
+
+void Canvas::SetSortingOrder(int order) {
+  if (sortingOrder_ == order) return;
+  sortingOrder_ = order;
+  UiModule::NotifyStructureChanged();
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+  if (overrideSorting_ == value) return;
+  overrideSorting_ = value;
+  UiModule::NotifyStructureChanged();
+}
+
+float Canvas::scaleFactor() const {
+  Canvas* root = rootCanvas();
+  return (root && root != this) ? root->scaleFactor_ : scaleFactor_;
+}
+
+void Canvas::SetScaleFactor(float factor) {
+  if (factor <= 0.0f || factor == scaleFactor_) return;
+  scaleFactor_ = factor;
+  UpdateRootRect();
+}
+
+bool Canvas::isRootCanvas() const {
+  for (const Transform* t = transform() ? transform()->parent() : nullptr; t; t = t->parent()) {
+    if (EnabledCanvasOn(t)) return false;
+  }
+  return true;
+}
+
+Canvas* Canvas::rootCanvas() const {
+  Canvas* root = const_cast<Canvas*>(this);
+  for (const Transform* t = transform() ? transform()->parent() : nullptr; t; t = t->parent()) {
+    if (Canvas* c = EnabledCanvasOn(t)) root = c;
+  }
+  return root;
+}
+
+Canvas* Canvas::sortingRoot() const {
+  if (overrideSorting_) return const_cast<Canvas*>(this);
+  for (const Transform* t = transform() ? transform()->parent() : nullptr; t; t = t->parent()) {
+    if (Canvas* c = EnabledCanvasOn(t)) {
+      if (c->overrideSorting_) return c;
+      if (c->isRootCanvas()) return c;
+    }
+  }
+  return const_cast<Canvas*>(this);
+}
+
+int Canvas::renderOrder() const {
+  UiModule* m = UiModule::Current();
+  if (!m) return -1;
+  Canvas* root = sortingRoot();
+  const auto& roots = m->SortingRoots();
+  for (std::size_t i = 0; i < roots.size(); ++i) {
+    if (roots[i] == root) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+Rect Canvas::pixelRect() const {
+  Canvas* root = rootCanvas();
+  if (root->renderMode_ == RenderMode::ScreenSpaceOverlay) {
+    return Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  }
+  return RectTransformUtility::ScreenRect(root->rectTransform(), nullptr);
+}
+
+bool Canvas::ScreenToCanvasPoint(Vector2 screenPoint, Vector2& canvasPoint) const {
+  return RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, nullptr, canvasPoint);
+}
+
+Vector2 Canvas::WorldToScreenPoint(Vector3 worldPoint) const {
+  return RectTransformUtility::WorldToScreenPoint(nullptr, worldPoint);
+}
+
+void Canvas::ForceUpdateCanvases() { UiModule::Get().UpdateCanvases(); }
+
+void Canvas::UpdateRootRect() {
+  if (!isActiveAndEnabled() || !isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
+  RectTransform* rt = rectTransform();
+  float w = static_cast<float>(Screen::width());
+  float h = static_cast<float>(Screen::height());
+  float s = scaleFactor_;
+  if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->SetPivot({0.5f, 0.5f});
+  Vector2 size{w / s, h / s};
+  if (rt->sizeDelta().x != size.x || rt->sizeDelta().y != size.y) rt->SetSizeDelta(size);
+  Vector3 scale{s, s, s};
+  Vector3 ls = rt->localScale();
+  if (ls.x != s || ls.y != s || ls.z != s) rt->SetLocalScale(scale);
+  Vector3 centre{w / 2.0f, h / 2.0f, 0.0f};
+  Vector3 p = rt->position();
+  if (p.x != centre.x || p.y != centre.y || p.z != centre.z) rt->SetPosition(centre);
+  if (rt->rotation() != Quaternion::identity()) rt->SetRotation(Quaternion::identity());
+}
+
+// ---------------------------------------------------------------- drawing order
+
+const std::vector<Canvas::Element>& Canvas::elements() {
+  UiModule& m = UiModule::Get();
+  if (builtVersion_ != m.structureVersion()) Rebuild();
+  return elements_;
+}
+
+const std::vector<Canvas::Clip>& Canvas::clips() {
+  elements();
+  return clips_;
+}
+
+void Canvas::Rebuild() {
+  builtVersion_ = UiModule::Get().structureVersion();
+  elements_.clear();
+  clips_.clear();
+  if (!isActiveAndEnabled() || sortingRoot() != this) return;
+
+  auto raycasterOn = [](const RectTransform* rt) -> GraphicRaycaster* {
+    GraphicRaycaster* r = rt->raycasterComponent();
+    return (r && r->alive() && r->isActiveAndEnabled()) ? r : nullptr;
+  };
+  struct Walk {
+    const Transform* t;
+    Canvas* canvas;
+    GraphicRaycaster* raycaster;
+    int clip;
+  };
+  std::vector<Walk> stack;
+  RectTransform* self = rectTransform();
+  stack.push_back({self, this, raycasterOn(self), -1});
+  while (!stack.empty()) {
+    Walk w = stack.back();
+    stack.pop_back();
+    if (!w.t->gameObject()->activeInHierarchy()) continue;
+    if (auto* rt = dynamic_cast<const RectTransform*>(w.t)) {
+      if (rt != self) {
+        if (Canvas* c = rt->canvasComponent(); c && c->alive()) {
+          // A disabled canvas hides its branch; one that sorts on its own draws it itself.
+          if (!c->isActiveAndEnabled() || c->overrideSorting_) continue;
+          w.canvas = c;
+          if (GraphicRaycaster* r = raycasterOn(rt)) w.raycaster = r;
+        }
+      }
+      if (Graphic* g = rt->graphicComponent(); g && g->alive() && g->isActiveAndEnabled()) {
+        g->depth_ = static_cast<int>(elements_.size());
+        elements_.push_back({g, w.canvas, w.raycaster, g->maskable() ? w.clip : -1});
+      }
+      if (RectMask2D* m = rt->rectMaskComponent(); m && m->alive() && m->isActiveAndEnabled()) {
+        clips_.push_back({rt, m, w.clip});
+        w.clip = static_cast<int>(clips_.size()) - 1;
+      } else if (Mask* mk = rt->maskComponent(); mk && mk->alive() && mk->MaskEnabled()) {
+        clips_.push_back({rt, nullptr, w.clip});
+        w.clip = static_cast<int>(clips_.size()) - 1;
+      }
+    }
+    const auto& kids = w.t->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back({*it, w.canvas, w.raycaster, w.clip});
+  }
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Canvas::Awake() {
+  UIBehaviour::Awake();
+  if (RectTransform* rt = rectTransform()) rt->canvas_ = this;
+}
+
+void Canvas::OnDestroy() {
+  if (auto* rt = dynamic_cast<RectTransform*>(transform()); rt && rt->canvas_ == this) rt->canvas_ = nullptr;
+  UIBehaviour::OnDestroy();
+}
+
+void Canvas::OnEnable() {
+  UiModule::Get().AddCanvas(this);
+  UiModule::NotifyStructureChanged();
+  UpdateRootRect();
+}
+
+void Canvas::OnDisable() {
+  UiModule::Get().RemoveCanvas(this);
+  UiModule::NotifyStructureChanged();
+}
+
+void Canvas::OnTransformParentChanged() {
+  UiModule::NotifyStructureChanged();
+  UpdateRootRect();
+}
+
+}  // namespace engine

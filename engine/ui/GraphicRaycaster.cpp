@@ -1,0 +1,95 @@
+#include "engine/ui/GraphicRaycaster.h"
+
+#include <climits>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiModule.h"
+
+namespace engine {
+
+Canvas* GraphicRaycaster::canvas() const {
+  auto* rt = dynamic_cast<RectTransform*>(transform());
+  Canvas* c = rt ? rt->canvasComponent() : nullptr;
+  return (c && c->alive()) ? c : nullptr;
+}
+
+const Camera* GraphicRaycaster::eventCamera() const { return nullptr; }
+
+int GraphicRaycaster::sortOrderPriority() const {
+  Canvas* c = canvas();
+  if (c && c->renderMode() == RenderMode::ScreenSpaceOverlay) return c->sortingOrder();
+  return BaseRaycaster::sortOrderPriority();
+}
+
+int GraphicRaycaster::renderOrderPriority() const {
+  Canvas* c = canvas();
+  if (c && c->renderMode() == RenderMode::ScreenSpaceOverlay) return c->rootCanvas()->renderOrder();
+  return BaseRaycaster::renderOrderPriority();
+}
+
+void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+  Raycast(eventData.position, results);
+}
+
+void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) {
+  Canvas* c = canvas();
+  if (!c || !c->isActiveAndEnabled()) return;
+  Canvas* root = c->sortingRoot();
+  if (!root) return;
+  const Camera* camera = eventCamera();
+  int sortingOrder = c->sortingOrder();
+  const auto& elements = root->elements();
+  std::size_t first = results.size();
+  for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+    if (it->raycaster != this) continue;
+    Graphic* g = it->graphic;
+    if (!g->raycastTarget()) continue;
+    const RectTransform* rt = g->rectTransform();
+    Vector3 world;
+    if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, screenPoint, camera, world)) continue;
+    Vector3 local = rt->InverseTransformPoint(world);
+    if (!rt->rect().Contains({local.x, local.y})) continue;
+    if (ignoreReversedGraphics_ && Vector3::Dot(rt->rotation() * Vector3::forward(), Vector3::forward()) <= 0.0f) {
+      continue;
+    }
+    if (!g->Raycast(screenPoint, camera)) continue;
+    RaycastResult r;
+    r.gameObject = g->gameObject();
+    r.module = this;
+    r.distance = 0.0f;
+    r.index = static_cast<int>(results.size() - first);
+    r.depth = static_cast<int>(it - elements.rbegin());
+    r.depth = static_cast<int>(elements.size()) - 1 - r.depth;
+    r.sortingOrder = sortingOrder;
+    r.screenPosition = screenPoint;
+    r.worldPosition = world;
+    results.push_back(r);
+  }
+}
+
+void GraphicRaycaster::Awake() {
+  BaseRaycaster::Awake();
+  if (RectTransform* rt = rectTransform()) rt->raycaster_ = this;
+}
+
+void GraphicRaycaster::OnDestroy() {
+  if (auto* rt = dynamic_cast<RectTransform*>(transform()); rt && rt->raycaster_ == this) rt->raycaster_ = nullptr;
+  BaseRaycaster::OnDestroy();
+}
+
+void GraphicRaycaster::OnEnable() {
+  BaseRaycaster::OnEnable();
+  UiModule::NotifyStructureChanged();
+}
+
+void GraphicRaycaster::OnDisable() {
+  BaseRaycaster::OnDisable();
+  UiModule::NotifyStructureChanged();
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class RectTransform;
+class Canvas;
+
+// Base of the canvas UI's components. Each lives on an object with a RectTransform (one is
+// added, replacing the plain transform, when the object has none) and hears about changes of
+// its rectangle, its parent, its canvas and the canvas groups above it.
+class UIBehaviour : public Behaviour {
+ public:
+  UIBehaviour() = default;
+  UIBehaviour(const UIBehaviour& other) : Behaviour(other) {}
+
+  // The object's RectTransform (made now if the object has a plain transform).
+  RectTransform* rectTransform() const;
+
+  // The nearest enabled canvas on this object or above it, or null.
+  Canvas* FindCanvas() const;
+
+ protected:
+  friend class RectTransform;
+  friend class CanvasGroup;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // The rectangle's size or pivot changed.
+  virtual void OnRectTransformDimensionsChange() {}
+  // This object was moved under another parent.
+  virtual void OnTransformParentChanged() {}
+  // A child was added or taken away.
+  virtual void OnTransformChildrenChanged() {}
+  // The canvases above this object changed (a parent change anywhere above, a canvas enabled).
+  virtual void OnCanvasHierarchyChanged() {}
+  // A canvas group on this object or above changed one of its flags.
+  virtual void OnCanvasGroupChanged() {}
+
+ private:
+  RectTransform* registeredWith_ = nullptr;
+};
+
+}  // namespace engine

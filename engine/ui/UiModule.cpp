@@ -1,0 +1,153 @@
+#include "engine/ui/UiModule.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/BaseRaycaster.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/TextMetrics.h"
+
+namespace engine {
+
+namespace {
+template <class T>
+void AddOnce(std::vector<T*>& list, T* item) {
+  if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+int Depth(const Transform* t) {
+  int d = 0;
+  for (; t; t = t->parent()) ++d;
+  return d;
+}
+}  // namespace
+
+UiModule::UiModule(Engine& engine) : engine_(engine) {
+  inputHook_ = engine_.AddHook(Phase::Input, [this] { RunEventSystem(); }, kInputOrder);
+  updateHook_ = engine_.AddHook(Phase::Render, [this] { UpdateCanvases(); }, kCanvasUpdateOrder);
+}
+
+UiModule::~UiModule() {
+  engine_.RemoveHook(inputHook_);
+  engine_.RemoveHook(updateHook_);
+}
+
+UiModule& UiModule::Get() { return Engine::current().Module<UiModule>(); }
+
+UiModule* UiModule::Current() {
+  Engine* e = Engine::currentOrNull();
+  return e ? e->FindModule<UiModule>() : nullptr;
+}
+
+void UiModule::NotifyStructureChanged() {
+  if (UiModule* m = Current()) ++m->structureVersion_;
+}
+
+void UiModule::AddCanvas(Canvas* canvas) {
+  AddOnce(canvases_, canvas);
+  ++structureVersion_;
+}
+
+void UiModule::RemoveCanvas(Canvas* canvas) {
+  std::erase(canvases_, canvas);
+  ++structureVersion_;
+}
+
+const std::vector<Canvas*>& UiModule::SortingRoots() {
+  if (sortedVersion_ == structureVersion_) return sortingRoots_;
+  sortedVersion_ = structureVersion_;
+  sortingRoots_.clear();
+  for (Canvas* c : canvases_) {
+    if (c->alive() && c->isActiveAndEnabled() && c->sortingRoot() == c) sortingRoots_.push_back(c);
+  }
+  std::stable_sort(sortingRoots_.begin(), sortingRoots_.end(), [](Canvas* a, Canvas* b) {
+    bool ao = a->renderMode() == RenderMode::ScreenSpaceOverlay;
+    bool bo = b->renderMode() == RenderMode::ScreenSpaceOverlay;
+    if (ao != bo) return !ao;
+    return a->sortingOrder() < b->sortingOrder();
+  });
+  return sortingRoots_;
+}
+
+void UiModule::AddRaycaster(BaseRaycaster* r) { AddOnce(raycasters_, r); }
+void UiModule::RemoveRaycaster(BaseRaycaster* r) { std::erase(raycasters_, r); }
+
+void UiModule::AddEventSystem(EventSystem* s) { AddOnce(eventSystems_, s); }
+void UiModule::RemoveEventSystem(EventSystem* s) { std::erase(eventSystems_, s); }
+void UiModule::MakeCurrent(EventSystem* s) {
+  auto it = std::find(eventSystems_.begin(), eventSystems_.end(), s);
+  if (it == eventSystems_.end()) return;
+  eventSystems_.erase(it);
+  eventSystems_.insert(eventSystems_.begin(), s);
+}
+
+void UiModule::AddSafeArea(SafeArea* a) { AddOnce(safeAreas_, a); }
+void UiModule::RemoveSafeArea(SafeArea* a) { std::erase(safeAreas_, a); }
+void UiModule::AddScaler(CanvasScaler* s) { AddOnce(scalers_, s); }
+void UiModule::RemoveScaler(CanvasScaler* s) { std::erase(scalers_, s); }
+void UiModule::AddLayoutGroup(LayoutGroup* g) { AddOnce(layoutGroups_, g); }
+void UiModule::RemoveLayoutGroup(LayoutGroup* g) { std::erase(layoutGroups_, g); }
+
+void UiModule::QueueLayoutRebuild(RectTransform* root) {
+  for (const auto& r : layoutQueue_) {
+    if (r.get() == root) return;
+  }
+  layoutQueue_.emplace_back(root);
+}
+
+void UiModule::UpdateCanvases() {
+  if (updating_) return;
+  updating_ = true;
+  {
+    auto scalers = scalers_;
+    for (CanvasScaler* s : scalers) {
+      if (s->alive()) s->Handle();
+    }
+    auto canvases = canvases_;
+    for (Canvas* c : canvases) {
+      if (c->alive()) c->UpdateRootRect();
+    }
+    auto areas = safeAreas_;
+    for (SafeArea* a : areas) {
+      if (a->alive()) a->Refresh();
+    }
+    auto groups = layoutGroups_;
+    for (LayoutGroup* g : groups) {
+      if (g->alive()) g->CheckChildren();
+    }
+  }
+  FlushLayouts();
+  updating_ = false;
+}
+
+void UiModule::FlushLayouts() {
+  if (rebuildingLayout_) return;
+  // A rebuild can size something that another layout reads; a few passes settle it.
+  for (int pass = 0; pass < 4 && !layoutQueue_.empty(); ++pass) {
+    layoutScratch_.clear();
+    layoutScratch_.swap(layoutQueue_);
+    std::stable_sort(layoutScratch_.begin(), layoutScratch_.end(), [](const auto& a, const auto& b) {
+      return Depth(a.get()) < Depth(b.get());
+    });
+    for (const auto& r : layoutScratch_) {
+      if (RectTransform* rt = r.get()) LayoutRebuilder::Rebuild(rt);
+    }
+  }
+  layoutScratch_.clear();
+}
+
+void UiModule::RunEventSystem() {
+  if (EventSystem* s = currentEventSystem(); s && s->alive() && s->isActiveAndEnabled()) s->Process();
+}
+
+void UiModule::SetTextMetrics(std::shared_ptr<const TextMetrics> metrics) {
+  textMetrics_ = std::move(metrics);
+  ++textMetricsVersion_;
+}
+
+}  // namespace engine
