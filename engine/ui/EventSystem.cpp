@@ -22,6 +22,7 @@
 #include "engine/ui/IPointerUpHandler.h"
 #include "engine/ui/IScrollHandler.h"
 #include "engine/ui/ISelectHandler.h"
+#include "engine/ui/StandardInput.h"
 #include "engine/ui/IUpdateSelectedHandler.h"
 #include "engine/ui/UiModule.h"
 
@@ -196,21 +197,21 @@ void EventSystem::UpdateSelected() {
 void EventSystem::ProcessTouches(BaseInput& in) {
   int count = in.touchCount();
   for (int i = 0; i < count; ++i) {
-    PointerTouch touch = in.GetTouch(i);
+    Touch touch = in.GetTouch(i);
     touchSeen_ = true;
     lastTouchPosition_ = touch.position;
     bool created = false;
     std::shared_ptr<PointerEventData> held = GetPointerData(touch.fingerId, created);
     PointerEventData& data = *held;
     data.Reset();
-    bool pressed = created || touch.phase == PointerPhase::Began;
-    bool released = touch.phase == PointerPhase::Ended || touch.phase == PointerPhase::Canceled;
+    bool pressed = created || touch.phase == TouchPhase::Began;
+    bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     if (created) data.position = touch.position;
     data.delta = pressed ? Vector2::zero() : touch.position - data.position;
     data.position = touch.position;
     data.button = PointerEventData::InputButton::Left;
     data.scrollDelta = Vector2::zero();
-    if (touch.phase == PointerPhase::Canceled) {
+    if (touch.phase == TouchPhase::Canceled) {
       data.pointerCurrentRaycast.Clear();
       data.eligibleForClick = false;
     } else {
@@ -382,7 +383,10 @@ void EventSystem::ClearPointers() {
 
 // ---------------------------------------------------------------- lifecycle
 
-BaseInput* EventSystem::input() const { return inputOverride_.get(); }
+BaseInput* EventSystem::input() const {
+  if (inputOverride_) return inputOverride_.get();
+  return &StandardInput::Instance();
+}
 
 void EventSystem::OnEnable() { UiModule::Get().AddEventSystem(this); }
 

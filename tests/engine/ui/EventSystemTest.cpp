@@ -132,23 +132,23 @@ TEST_F(EventSystemTest, ClickNeedsThePressAndReleaseOnTheSameObject) {
   EXPECT_EQ(Take(), (Calls{"a enter", "a down", "a up", "a click", "a exit"}));
 
   // Pressed on a, released on b: a gets its up, nobody a click (a is dragged along).
-  ui.fingers->Down(0, {200, 300});
+  ui.Down(0, {200, 300});
   ui.Frame();
-  ui.fingers->Move(0, {600, 300});
+  ui.Move(0, {600, 300});
   ui.Frame();
-  ui.fingers->Up(0);
+  ui.Up(0);
   ui.Frame();
   EXPECT_EQ(Take(), (Calls{"a enter", "a down", "a exit", "b enter", "a begin", "a drag", "a up", "a end", "b exit"}));
 
   // Moving out and back in before letting go still clicks: dragging the pressed object itself
   // does not end the press.
-  ui.fingers->Down(0, {200, 300});
+  ui.Down(0, {200, 300});
   ui.Frame();
-  ui.fingers->Move(0, {400, 300});
+  ui.Move(0, {400, 300});
   ui.Frame();
-  ui.fingers->Move(0, {210, 300});
+  ui.Move(0, {210, 300});
   ui.Frame();
-  ui.fingers->Up(0);
+  ui.Up(0);
   ui.Frame();
   EXPECT_EQ(Take(), (Calls{"a enter", "a down", "a exit", "a begin", "a drag", "a enter", "a drag", "a up", "a click",
                            "a end", "a exit"}));
@@ -181,11 +181,11 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhileInteractableButPressAndReleaseStill
   EXPECT_EQ(clicks, 2);
 
   // Released off the button: no click.
-  ui.fingers->Down(0, centre);
+  ui.Down(0, centre);
   ui.Frame();
-  ui.fingers->Move(0, {10, 10});
+  ui.Move(0, {10, 10});
   ui.Frame();
-  ui.fingers->Up(0);
+  ui.Up(0);
   ui.Frame();
   EXPECT_EQ(clicks, 2);
 }
@@ -196,16 +196,16 @@ TEST_F(EventSystemTest, DragStartsPastAThresholdThatFollowsTheScreenDpi) {
   Screen::SetDpi(480);
   EXPECT_EQ(ui.eventSystem->pixelDragThreshold(), 30);
 
-  ui.fingers->Down(0, {400, 300});
+  ui.Down(0, {400, 300});
   ui.Frame();
-  ui.fingers->Move(0, {420, 300});  // 20 pixels: under the threshold at 480 dpi
+  ui.Move(0, {420, 300});  // 20 pixels: under the threshold at 480 dpi
   ui.Frame();
   EXPECT_EQ(Take(), (Calls{"handle enter", "handle down"}));
-  ui.fingers->Move(0, {440, 300});
+  ui.Move(0, {440, 300});
   ui.Frame();
-  ui.fingers->Move(0, {450, 300});
+  ui.Move(0, {450, 300});
   ui.Frame();
-  ui.fingers->Up(0);
+  ui.Up(0);
   ui.Frame();
   // The drag began on the pressed object itself, so the release still clicks.
   EXPECT_EQ(Take(), (Calls{"handle begin", "handle drag", "handle drag", "handle up", "handle click", "handle end",
@@ -229,11 +229,11 @@ TEST_F(EventSystemTest, ADragThatStartsOnAParentEndsTheChildsPress) {
   item->gameObject()->AddComponent<PressOnly>(&log);
   Take();
 
-  ui.fingers->Down(0, {400, 300});
+  ui.Down(0, {400, 300});
   ui.Frame();
-  ui.fingers->Move(0, {400, 350});
+  ui.Move(0, {400, 350});
   ui.Frame();
-  ui.fingers->Up(0);
+  ui.Up(0);
   ui.Frame();
   EXPECT_EQ(Take(), (Calls{"list enter", "item down", "list begin", "item up", "list drag", "list end", "list exit"}));
 }
@@ -242,13 +242,13 @@ TEST_F(EventSystemTest, KnowsWhichPointersAreOverTheUi) {
   Box("box", {100, 100}, {100, 100});
   EXPECT_TRUE(ui.eventSystem->IsScreenPointOverGameObject({100, 100}));
   EXPECT_FALSE(ui.eventSystem->IsScreenPointOverGameObject({500, 500}));
-  ui.fingers->Down(3, {100, 100});
-  ui.fingers->Down(4, {500, 500});
+  ui.Down(3, {100, 100});
+  ui.Down(4, {500, 500});
   ui.Frame();
   EXPECT_TRUE(ui.eventSystem->IsPointerOverGameObject(3));
   EXPECT_FALSE(ui.eventSystem->IsPointerOverGameObject(4));
   EXPECT_TRUE(ui.eventSystem->IsPointerOverGameObject());
-  ui.fingers->Up(3);
+  ui.Up(3);
   ui.Frame();
   EXPECT_FALSE(ui.eventSystem->IsPointerOverGameObject(3));
   EXPECT_FALSE(ui.eventSystem->IsPointerOverGameObject());
