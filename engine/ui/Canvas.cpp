@@ -1,7 +1,10 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Mask.h"
@@ -27,7 +30,43 @@ Canvas::Canvas(const Canvas& other)
       overrideSorting_(other.overrideSorting_),
       scaleFactor_(other.scaleFactor_),
       referencePixelsPerUnit_(other.referencePixelsPerUnit_),
-      planeDistance_(other.planeDistance_) {}
+      planeDistance_(other.planeDistance_),
+      worldCamera_(other.worldCamera_) {}
+
+void Canvas::OnCloned(const CloneMap& map) { worldCamera_ = map.Remap(worldCamera_.get()); }
+
+void Canvas::SetPlaneDistance(float distance) {
+  planeDistance_ = distance;
+  UpdateRootRect();
+}
+
+Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
+
+void Canvas::SetWorldCamera(Camera* camera) {
+  worldCamera_ = camera;
+  UiModule::NotifyStructureChanged();
+  UpdateRootRect();
+}
+
+const Camera* Canvas::eventCamera() const {
+  Canvas* root = rootCanvas();
+  switch (root->renderMode_) {
+    case RenderMode::ScreenSpaceOverlay:
+      return nullptr;
+    case RenderMode::ScreenSpaceCamera:
+      return root->worldCamera_.get();
+    case RenderMode::WorldSpace:
+      if (Camera* c = root->worldCamera_.get()) return c;
+      return Camera::main();
+  }
+  return nullptr;
+}
+
+bool Canvas::drawsAsOverlay() const {
+  Canvas* root = rootCanvas();
+  return root->renderMode_ == RenderMode::ScreenSpaceOverlay ||
+         (root->renderMode_ == RenderMode::ScreenSpaceCamera && !root->worldCamera_);
+}
 
 RenderMode Canvas::renderMode() const {
   Canvas* root = rootCanvas();
@@ -108,18 +147,20 @@ int Canvas::renderOrder() const {
 
 Rect Canvas::pixelRect() const {
   Canvas* root = rootCanvas();
-  if (root->renderMode_ == RenderMode::ScreenSpaceOverlay) {
+  if (root->drawsAsOverlay()) {
     return Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   }
-  return RectTransformUtility::ScreenRect(root->rectTransform(), nullptr);
+  if (root->renderMode_ == RenderMode::ScreenSpaceCamera) return root->worldCamera_->pixelRect();
+  return RectTransformUtility::ScreenRect(root->rectTransform(), eventCamera());
 }
 
 bool Canvas::ScreenToCanvasPoint(Vector2 screenPoint, Vector2& canvasPoint) const {
-  return RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, nullptr, canvasPoint);
+  return RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, eventCamera(),
+                                                                  canvasPoint);
 }
 
 Vector2 Canvas::WorldToScreenPoint(Vector3 worldPoint) const {
-  return RectTransformUtility::WorldToScreenPoint(nullptr, worldPoint);
+  return RectTransformUtility::WorldToScreenPoint(drawsAsOverlay() ? nullptr : eventCamera(), worldPoint);
 }
 
 void Canvas::ForceUpdateCanvases() { UiModule::Get().UpdateCanvases(); }
@@ -127,19 +168,34 @@ void Canvas::ForceUpdateCanvases() { UiModule::Get().UpdateCanvases(); }
 void Canvas::UpdateRootRect() {
   if (!isActiveAndEnabled() || !isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
   RectTransform* rt = rectTransform();
+  Camera* camera = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
   float w = static_cast<float>(Screen::width());
   float h = static_cast<float>(Screen::height());
   float s = scaleFactor_;
+  // World units per canvas unit, where the canvas sits and how it turns.
+  float unit = s;
+  Vector3 centre{w / 2.0f, h / 2.0f, 0.0f};
+  Quaternion rotation = Quaternion::identity();
+  if (camera) {
+    Rect pixels = camera->pixelRect();
+    w = pixels.width;
+    h = pixels.height;
+    float worldHeight = camera->orthographic()
+                            ? 2.0f * camera->orthographicSize()
+                            : 2.0f * planeDistance_ * std::tan(camera->fieldOfView() * 0.5f * Mathf::Deg2Rad);
+    unit = h > 0.0f ? worldHeight / h * s : s;
+    Transform* ct = camera->transform();
+    centre = ct->position() + ct->forward() * planeDistance_;
+    rotation = ct->rotation();
+  }
   if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->SetPivot({0.5f, 0.5f});
   Vector2 size{w / s, h / s};
   if (rt->sizeDelta().x != size.x || rt->sizeDelta().y != size.y) rt->SetSizeDelta(size);
-  Vector3 scale{s, s, s};
   Vector3 ls = rt->localScale();
-  if (ls.x != s || ls.y != s || ls.z != s) rt->SetLocalScale(scale);
-  Vector3 centre{w / 2.0f, h / 2.0f, 0.0f};
+  if (ls.x != unit || ls.y != unit || ls.z != unit) rt->SetLocalScale({unit, unit, unit});
   Vector3 p = rt->position();
   if (p.x != centre.x || p.y != centre.y || p.z != centre.z) rt->SetPosition(centre);
-  if (rt->rotation() != Quaternion::identity()) rt->SetRotation(Quaternion::identity());
+  if (rt->rotation() != rotation) rt->SetRotation(rotation);
 }
 
 // ---------------------------------------------------------------- drawing order

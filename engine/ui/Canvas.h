@@ -6,10 +6,12 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
 
+class Camera;
 class Graphic;
 class GraphicRaycaster;
 class RectMask2D;
@@ -29,6 +31,7 @@ class Canvas : public UIBehaviour {
  public:
   Canvas() = default;
   Canvas(const Canvas& other);
+  void OnCloned(const CloneMap& map) override;
 
   RenderMode renderMode() const;
   void SetRenderMode(RenderMode mode);
@@ -43,7 +46,15 @@ class Canvas : public UIBehaviour {
   float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
   void SetReferencePixelsPerUnit(float value) { referencePixelsPerUnit_ = value; }
   float planeDistance() const { return planeDistance_; }
-  void SetPlaneDistance(float distance) { planeDistance_ = distance; }
+  void SetPlaneDistance(float distance);
+  // The camera a camera canvas sits in front of, and that a world canvas is seen through.
+  Camera* worldCamera() const;
+  void SetWorldCamera(Camera* camera);
+  // The camera that screen points go through for this canvas: none for overlays (and camera
+  // canvases without a camera), the world camera or else the main camera for world canvases.
+  const Camera* eventCamera() const;
+  // Draws straight in screen pixels: an overlay, or a camera canvas without a camera.
+  bool drawsAsOverlay() const;
 
   bool isRootCanvas() const;
   // The outermost enabled canvas this one is inside (itself when it is a root).
@@ -101,6 +112,7 @@ class Canvas : public UIBehaviour {
   float scaleFactor_ = 1.0f;
   float referencePixelsPerUnit_ = 100.0f;
   float planeDistance_ = 100.0f;
+  Ref<Camera> worldCamera_;
 
   std::vector<Element> elements_;
   std::vector<Clip> clips_;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/BaseInput.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -30,10 +31,13 @@ namespace engine {
 
 namespace {
 
-// Front first: raycasters by sort order priority, then render order priority; then sorting
+// Front first: raycasters by camera depth, sort order priority, then render order priority; then sorting
 // order, depth within one raycaster's canvas, distance, and each raycaster's own order.
 bool FrontFirst(const RaycastResult& a, const RaycastResult& b) {
   if (a.module != b.module) {
+    const Camera* ca = a.module->eventCamera();
+    const Camera* cb = b.module->eventCamera();
+    if (ca && cb && ca->depth() != cb->depth()) return ca->depth() > cb->depth();
     if (a.module->sortOrderPriority() != b.module->sortOrderPriority()) {
       return a.module->sortOrderPriority() > b.module->sortOrderPriority();
     }

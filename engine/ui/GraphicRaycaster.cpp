@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
@@ -18,17 +19,20 @@ Canvas* GraphicRaycaster::canvas() const {
   return (c && c->alive()) ? c : nullptr;
 }
 
-const Camera* GraphicRaycaster::eventCamera() const { return nullptr; }
+const Camera* GraphicRaycaster::eventCamera() const {
+  Canvas* c = canvas();
+  return c ? c->eventCamera() : nullptr;
+}
 
 int GraphicRaycaster::sortOrderPriority() const {
   Canvas* c = canvas();
-  if (c && c->renderMode() == RenderMode::ScreenSpaceOverlay) return c->sortingOrder();
+  if (c && c->drawsAsOverlay()) return c->sortingOrder();
   return BaseRaycaster::sortOrderPriority();
 }
 
 int GraphicRaycaster::renderOrderPriority() const {
   Canvas* c = canvas();
-  if (c && c->renderMode() == RenderMode::ScreenSpaceOverlay) return c->rootCanvas()->renderOrder();
+  if (c && c->drawsAsOverlay()) return c->rootCanvas()->renderOrder();
   return BaseRaycaster::renderOrderPriority();
 }
 
@@ -54,14 +58,15 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, screenPoint, camera, world)) continue;
     Vector3 local = rt->InverseTransformPoint(world);
     if (!rt->rect().Contains({local.x, local.y})) continue;
-    if (ignoreReversedGraphics_ && Vector3::Dot(rt->rotation() * Vector3::forward(), Vector3::forward()) <= 0.0f) {
-      continue;
+    if (ignoreReversedGraphics_) {
+      Vector3 facing = camera ? camera->transform()->forward() : Vector3::forward();
+      if (Vector3::Dot(rt->rotation() * Vector3::forward(), facing) <= 0.0f) continue;
     }
     if (!g->Raycast(screenPoint, camera)) continue;
     RaycastResult r;
     r.gameObject = g->gameObject();
     r.module = this;
-    r.distance = 0.0f;
+    r.distance = camera ? Vector3::Distance(camera->transform()->position(), world) : 0.0f;
     r.index = static_cast<int>(results.size() - first);
     r.depth = static_cast<int>(it - elements.rbegin());
     r.depth = static_cast<int>(elements.size()) - 1 - r.depth;

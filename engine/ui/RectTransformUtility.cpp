@@ -2,13 +2,19 @@
 
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 void RectTransformUtility::ScreenPointToRay(const Camera* camera, Vector2 screenPoint, Vector3& origin,
                                             Vector3& direction) {
-  (void)camera;
+  if (camera) {
+    Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f});
+    origin = ray.origin;
+    direction = ray.direction;
+    return;
+  }
   origin = {screenPoint.x, screenPoint.y, -1.0e6f};
   direction = Vector3::forward();
 }
@@ -44,8 +50,9 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rec
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 worldPoint) {
-  (void)camera;
-  return {worldPoint.x, worldPoint.y};
+  if (!camera) return {worldPoint.x, worldPoint.y};
+  Vector3 p = camera->WorldToScreenPoint(worldPoint);
+  return {p.x, p.y};
 }
 
 Rect RectTransformUtility::ScreenRect(const RectTransform* rect, const Camera* camera) {

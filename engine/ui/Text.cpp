@@ -175,12 +175,14 @@ void Text::PopulateDraw(UiDrawList& list, const DrawContext& context) const {
     while (k < line.glyphCount) {
       const TextLayout::Glyph& first = l.glyphs()[line.firstGlyph + k];
       const RichText::Run& run = runs[first.run];
-      // One command per stretch of the line in one run.
+      // One command per stretch of the line in one run; with extra spacing, one per character,
+      // each at its laid-out place.
       int end = k;
       int bytes = 0;
       while (end < line.glyphCount && l.glyphs()[line.firstGlyph + end].run == first.run) {
         bytes += l.glyphs()[line.firstGlyph + end].byteLength;
         ++end;
+        if (characterSpacing_ != 0.0f) break;
       }
       UiDrawList::TextRun out;
       out.text = run.text.substr(static_cast<std::size_t>(first.byteStart), static_cast<std::size_t>(bytes));
@@ -189,7 +191,6 @@ void Text::PopulateDraw(UiDrawList& list, const DrawContext& context) const {
       float len = right.magnitude();
       out.right = len > 0.0f ? right / len : Vector2(1, 0);
       out.pixelSize = run.size * scale;
-      out.characterSpacing = characterSpacing_ * scale;
       out.bold = run.bold;
       out.italic = run.italic;
       if (run.hasColor) {

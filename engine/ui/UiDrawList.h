@@ -28,7 +28,6 @@ class UiDrawList {
     Vector2 origin;    // the left end of the baseline
     Vector2 right;     // the baseline's direction scaled by the canvas (unit length in pixels)
     float pixelSize;   // the font size in screen pixels
-    float characterSpacing;  // extra pixels after each character
     bool bold;
     bool italic;
     Color color;

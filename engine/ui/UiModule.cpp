@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FontTextMetrics.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -27,14 +31,16 @@ int Depth(const Transform* t) {
 }
 }  // namespace
 
-UiModule::UiModule(Engine& engine) : engine_(engine) {
+UiModule::UiModule(Engine& engine) : engine_(engine), drawer_(std::make_unique<CanvasDrawer>(*this)) {
   inputHook_ = engine_.AddHook(Phase::Input, [this] { RunEventSystem(); }, kInputOrder);
   updateHook_ = engine_.AddHook(Phase::Render, [this] { UpdateCanvases(); }, kCanvasUpdateOrder);
+  engine_.Module<RenderSystem>().AddCanvasRenderer(drawer_.get());
 }
 
 UiModule::~UiModule() {
   engine_.RemoveHook(inputHook_);
   engine_.RemoveHook(updateHook_);
+  if (RenderSystem* render = engine_.FindModule<RenderSystem>()) render->RemoveCanvasRenderer(drawer_.get());
 }
 
 UiModule& UiModule::Get() { return Engine::current().Module<UiModule>(); }
@@ -66,8 +72,8 @@ const std::vector<Canvas*>& UiModule::SortingRoots() {
     if (c->alive() && c->isActiveAndEnabled() && c->sortingRoot() == c) sortingRoots_.push_back(c);
   }
   std::stable_sort(sortingRoots_.begin(), sortingRoots_.end(), [](Canvas* a, Canvas* b) {
-    bool ao = a->renderMode() == RenderMode::ScreenSpaceOverlay;
-    bool bo = b->renderMode() == RenderMode::ScreenSpaceOverlay;
+    bool ao = a->drawsAsOverlay();
+    bool bo = b->drawsAsOverlay();
     if (ao != bo) return !ao;
     return a->sortingOrder() < b->sortingOrder();
   });
@@ -103,6 +109,7 @@ void UiModule::QueueLayoutRebuild(RectTransform* root) {
 void UiModule::UpdateCanvases() {
   if (updating_) return;
   updating_ = true;
+  FollowBackendFonts();
   {
     auto scalers = scalers_;
     for (CanvasScaler* s : scalers) {
@@ -146,7 +153,19 @@ void UiModule::RunEventSystem() {
 }
 
 void UiModule::SetTextMetrics(std::shared_ptr<const TextMetrics> metrics) {
+  metricsSetByHand_ = metrics != nullptr;
+  usingFonts_ = false;
   textMetrics_ = std::move(metrics);
+  ++textMetricsVersion_;
+}
+
+void UiModule::FollowBackendFonts() {
+  if (metricsSetByHand_) return;
+  RenderSystem* render = engine_.FindModule<RenderSystem>();
+  bool want = render && render->backend().drawsFrames() && FontTextMetrics::Available();
+  if (want == usingFonts_) return;
+  usingFonts_ = want;
+  textMetrics_ = want ? std::make_shared<FontTextMetrics>() : nullptr;
   ++textMetricsVersion_;
 }
 

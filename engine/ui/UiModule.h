@@ -14,6 +14,7 @@ namespace engine {
 
 class BaseRaycaster;
 class Canvas;
+class CanvasDrawer;
 class CanvasScaler;
 class LayoutGroup;
 class EventSystem;
@@ -90,8 +91,14 @@ class UiModule final : public EngineModule {
   // Bumped when the metrics change, so texts lay out again.
   std::uint64_t textMetricsVersion() const { return textMetricsVersion_; }
 
+  // Draws the canvases for the render module.
+  CanvasDrawer& drawer() { return *drawer_; }
+
  private:
   void RunEventSystem();
+  // Texts measure with the fonts while a backend draws frames (and the fonts load), else with
+  // the estimate, unless metrics were set by hand.
+  void FollowBackendFonts();
 
   Engine& engine_;
   std::uint64_t structureVersion_ = 1;
@@ -110,6 +117,9 @@ class UiModule final : public EngineModule {
   TextStyles textStyles_;
   std::shared_ptr<const TextMetrics> textMetrics_;
   std::uint64_t textMetricsVersion_ = 1;
+  bool metricsSetByHand_ = false;
+  bool usingFonts_ = false;
+  std::unique_ptr<CanvasDrawer> drawer_;
   Engine::HookId inputHook_ = 0;
   Engine::HookId updateHook_ = 0;
 };
