@@ -83,8 +83,8 @@ Toggle* UiBuilder::CreateToggle(std::string name, Transform* parent, std::string
   trt->SetAnchors({0, 0}, {1, 1});
   trt->SetOffsetMin({box + 6.0f, 0});
   trt->SetOffsetMax({0, 0});
+  // The label takes taps too.
   text->SetAlignment(TextAnchor::MiddleLeft);
-  text->SetRaycastTarget(false);
   toggle->SetTargetGraphic(background);
   toggle->SetGraphic(check);
   return toggle;
