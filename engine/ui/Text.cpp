@@ -7,6 +7,7 @@
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiModule.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine {
 
@@ -177,15 +178,13 @@ void Text::PopulateDraw(UiDrawList& list, const DrawContext& context) const {
       const RichText::Run& run = runs[first.run];
       // One command per stretch of the line in one run; with extra spacing, one per character,
       // each at its laid-out place.
+      UiDrawList::TextRun out;
       int end = k;
-      int bytes = 0;
       while (end < line.glyphCount && l.glyphs()[line.firstGlyph + end].run == first.run) {
-        bytes += l.glyphs()[line.firstGlyph + end].byteLength;
+        Utf8::Append(out.text, l.glyphs()[line.firstGlyph + end].code);
         ++end;
         if (characterSpacing_ != 0.0f) break;
       }
-      UiDrawList::TextRun out;
-      out.text = run.text.substr(static_cast<std::size_t>(first.byteStart), static_cast<std::size_t>(bytes));
       out.origin = context.ToScreen({line.x + first.x, line.baseline, 0});
       Vector2 right = context.ToScreen({line.x + first.x + 1.0f, line.baseline, 0}) - out.origin;
       float len = right.magnitude();

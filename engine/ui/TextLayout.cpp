@@ -3,43 +3,18 @@
 #include <algorithm>
 
 #include "engine/ui/TextMetrics.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine {
 
 namespace {
 
-// One code point from `s` at `i`; malformed bytes read as themselves, one byte each.
-char32_t DecodeUtf8(std::string_view s, std::size_t i, int& length) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char b0 = byte(i);
-  auto cont = [&](std::size_t k) { return k < s.size() && (byte(k) & 0xC0) == 0x80; };
-  if (b0 < 0x80) {
-    length = 1;
-    return b0;
-  }
-  if ((b0 & 0xE0) == 0xC0 && cont(i + 1)) {
-    length = 2;
-    return (static_cast<char32_t>(b0 & 0x1F) << 6) | (byte(i + 1) & 0x3F);
-  }
-  if ((b0 & 0xF0) == 0xE0 && cont(i + 1) && cont(i + 2)) {
-    length = 3;
-    return (static_cast<char32_t>(b0 & 0x0F) << 12) | (static_cast<char32_t>(byte(i + 1) & 0x3F) << 6) |
-           (byte(i + 2) & 0x3F);
-  }
-  if ((b0 & 0xF8) == 0xF0 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
-    length = 4;
-    return (static_cast<char32_t>(b0 & 0x07) << 18) | (static_cast<char32_t>(byte(i + 1) & 0x3F) << 12) |
-           (static_cast<char32_t>(byte(i + 2) & 0x3F) << 6) | (byte(i + 3) & 0x3F);
-  }
-  length = 1;
-  return b0;
-}
-
 struct Pending {
   std::vector<TextLayout::Glyph> glyphs;
-  std::vector<float> sizes;
   float width = 0.0f;
-  int lastBreak = -1;  // index of the last space on the line
+  int lastBreak = -1;    // index of the last space on the line
+  int firstChar = 0;     // the line's first character in the whole text
+  float emptySize = 0.0f;  // the size an empty line takes its height from
 };
 
 }  // namespace
@@ -55,16 +30,16 @@ void TextLayout::Build(const RichText::Parsed& text, const Settings& s, const Te
     std::vector<Glyph> glyphs;
     float width = 0.0f;
     float size = 0.0f;  // the largest font size on the line
+    int firstChar = 0;
+    int endChar = 0;
   };
   std::vector<RawLine> raw;
   Pending line;
-  auto lineSize = [&](const std::vector<float>& sizes) {
+  line.emptySize = s.baseSize;
+  auto finish = [&](std::vector<Glyph> glyphs, float width, int firstChar, int endChar, float emptySize) {
     float size = 0.0f;
-    for (float v : sizes) size = std::max(size, v);
-    return size > 0.0f ? size : s.baseSize;
-  };
-  auto finish = [&](std::vector<Glyph> glyphs, const std::vector<float>& sizes, float width) {
-    raw.push_back({std::move(glyphs), width, lineSize(sizes)});
+    for (const Glyph& g : glyphs) size = std::max(size, text.runs[static_cast<std::size_t>(g.run)].size);
+    raw.push_back({std::move(glyphs), width, size > 0.0f ? size : emptySize, firstChar, endChar});
   };
   auto reflow = [&](Pending& p) {
     float x = 0.0f;
@@ -77,52 +52,50 @@ void TextLayout::Build(const RichText::Parsed& text, const Settings& s, const Te
     p.width = x;
   };
 
+  int index = 0;
+  bool any = false;
   for (int r = 0; r < static_cast<int>(text.runs.size()); ++r) {
     const RichText::Run& run = text.runs[r];
-    std::string_view str = run.text;
-    for (std::size_t i = 0; i < str.size();) {
-      int len = 1;
-      char32_t c = DecodeUtf8(str, i, len);
+    for (char32_t c : Utf8::Decode(run.text)) {
+      int at = index++;
+      any = true;
       if (c == U'\n') {
-        finish(std::move(line.glyphs), line.sizes, line.width);
+        finish(std::move(line.glyphs), line.width, line.firstChar, at, line.emptySize);
         line = Pending();
-        // An empty line still has the height of the run it is in.
-        line.sizes.push_back(run.size);
-        i += len;
+        line.firstChar = at + 1;
+        line.emptySize = run.size;
         continue;
       }
-      if (c == U'\r') {
-        i += len;
-        continue;
-      }
+      if (c == U'\r') continue;
       float advance = metrics.Advance(c, run.size, run.bold, run.italic) + s.characterSpacing;
-      Glyph g{c, r, static_cast<int>(i), len, line.width, advance};
+      Glyph g{c, r, at, line.width, advance};
       if (wrapWidth > 0.0f && !line.glyphs.empty() && c != U' ' && line.width + advance > wrapWidth + 0.001f) {
         if (line.lastBreak >= 0) {
-          // Break after the last space; the word after it moves to the next line.
+          // Break at the last space; the word after it moves to the next line.
+          const Glyph& space = line.glyphs[static_cast<std::size_t>(line.lastBreak)];
           std::vector<Glyph> head(line.glyphs.begin(), line.glyphs.begin() + line.lastBreak);
-          std::vector<float> headSizes(line.sizes.begin(), line.sizes.begin() + line.lastBreak);
           float headWidth = head.empty() ? 0.0f : head.back().x + head.back().advance;
           Pending rest;
           rest.glyphs.assign(line.glyphs.begin() + line.lastBreak + 1, line.glyphs.end());
-          rest.sizes.assign(line.sizes.begin() + line.lastBreak + 1, line.sizes.end());
-          finish(std::move(head), headSizes, headWidth);
+          rest.firstChar = space.index + 1;
+          rest.emptySize = run.size;
+          finish(std::move(head), headWidth, line.firstChar, space.index, line.emptySize);
           line = std::move(rest);
           reflow(line);
         } else {
-          finish(std::move(line.glyphs), line.sizes, line.width);
+          finish(std::move(line.glyphs), line.width, line.firstChar, at, line.emptySize);
           line = Pending();
+          line.firstChar = at;
+          line.emptySize = run.size;
         }
         g.x = line.width;
       }
       if (c == U' ') line.lastBreak = static_cast<int>(line.glyphs.size());
       line.glyphs.push_back(g);
-      line.sizes.push_back(run.size);
       line.width += advance;
-      i += len;
     }
   }
-  if (!line.glyphs.empty() || !raw.empty() || !line.sizes.empty()) finish(std::move(line.glyphs), line.sizes, line.width);
+  if (any) finish(std::move(line.glyphs), line.width, line.firstChar, index, line.emptySize);
 
   for (const RawLine& l : raw) {
     width_ = std::max(width_, l.width);
@@ -155,6 +128,8 @@ void TextLayout::Build(const RichText::Parsed& text, const Settings& s, const Te
     Line out;
     out.firstGlyph = static_cast<int>(glyphs_.size());
     out.glyphCount = static_cast<int>(l.glyphs.size());
+    out.firstChar = l.firstChar;
+    out.endChar = l.endChar;
     out.width = l.width;
     out.height = lineHeight;
     out.x = s.rect.xMin() + (s.rect.width - l.width) * ha;
@@ -176,6 +151,48 @@ int TextLayout::RunAt(Vector2 p) const {
     }
   }
   return -1;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+int TextLayout::CaretIndexAt(Vector2 p) const {
+  if (lines_.empty()) return 0;
+  const Line* line = &lines_.back();
+  for (const Line& l : lines_) {
+    if (p.y >= l.top - l.height) {
+      line = &l;
+      break;
+    }
+  }
+  for (int k = 0; k < line->glyphCount; ++k) {
+    const Glyph& g = glyphs_[static_cast<std::size_t>(line->firstGlyph + k)];
+    if (p.x < line->x + g.x + g.advance * 0.5f) return g.index;
+  }
+  return line->endChar;
+}
+
+bool TextLayout::CaretPlace(int index, float& x, float& top, float& height) const {
+  if (lines_.empty()) return false;
+  const Line* line = &lines_.back();
+  for (const Line& l : lines_) {
+    if (index <= l.endChar) {
+      line = &l;
+      break;
+    }
+  }
+  x = line->x + line->width;
+  for (int k = 0; k < line->glyphCount; ++k) {
+    const Glyph& g = glyphs_[static_cast<std::size_t>(line->firstGlyph + k)];
+    if (g.index >= index) {
+      x = line->x + g.x;
+      break;
+    }
+  }
+  top = line->top;
+  height = line->height;
+  return true;
 }
 
 }  // namespace engine

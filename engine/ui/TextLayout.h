@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "engine/math/Rect.h"
@@ -30,14 +29,17 @@ class TextLayout {
   struct Glyph {
     char32_t code = 0;
     int run = 0;
-    int byteStart = 0;  // within the run's text
-    int byteLength = 0;
+    int index = 0;  // the character's place in the whole text (newlines count)
     float x = 0.0f;  // from the line's left end
     float advance = 0.0f;
   };
   struct Line {
     int firstGlyph = 0;
     int glyphCount = 0;
+    // The characters of the line: from its first to just before the one that ends it (the
+    // newline, the space it broke at, or the end of the text).
+    int firstChar = 0;
+    int endChar = 0;
     float width = 0.0f;
     float height = 0.0f;
     float x = 0.0f;         // left end, in the rectangle's space
@@ -55,6 +57,11 @@ class TextLayout {
 
   // The run of the character under a point of the rectangle's space, or -1.
   int RunAt(Vector2 point) const;
+  // The caret place (a character index) nearest to a point: on the line under it (or the
+  // nearest line), before the character whose near half holds it.
+  int CaretIndexAt(Vector2 point) const;
+  // Where a caret before character `index` stands: x, the line's top and height. False without lines.
+  bool CaretPlace(int index, float& x, float& top, float& height) const;
 
  private:
   std::vector<Line> lines_;

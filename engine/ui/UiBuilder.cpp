@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -111,6 +112,29 @@ Slider* UiBuilder::CreateSlider(std::string name, Transform* parent, Vector2 siz
   slider->SetHandleRect(handle->rectTransform());
   slider->SetTargetGraphic(handle);
   return slider;
+}
+
+InputField* UiBuilder::CreateInputField(std::string name, Transform* parent, std::string placeholder, Vector2 size) {
+  Graphic* background = CreatePanel(std::move(name), parent, Color::white(), size);
+  auto* field = background->gameObject()->AddComponent<InputField>();
+  auto inset = [](Text* t) {
+    RectTransform* rt = t->rectTransform();
+    rt->FillParent();
+    rt->SetOffsetMin({6, 2});
+    rt->SetOffsetMax({-6, -2});
+    t->SetAlignment(TextAnchor::MiddleLeft);
+    t->SetRaycastTarget(false);
+  };
+  Text* hint = CreateText("Placeholder", background->transform(), std::move(placeholder), 14.0f);
+  hint->SetColor(Color(0.196f, 0.196f, 0.196f, 0.5f));
+  hint->SetFontStyle(FontStyle::Italic);
+  inset(hint);
+  Text* text = CreateText("Text", background->transform(), "", 14.0f);
+  inset(text);
+  field->SetTargetGraphic(background);
+  field->SetTextComponent(text);
+  field->SetPlaceholder(hint);
+  return field;
 }
 
 ScrollRect* UiBuilder::CreateScrollView(std::string name, Transform* parent, Vector2 size) {

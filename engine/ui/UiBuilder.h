@@ -12,6 +12,7 @@ class Canvas;
 class EventSystem;
 class GameObject;
 class Graphic;
+class InputField;
 class RectTransform;
 class ScrollRect;
 class Slider;
@@ -38,6 +39,9 @@ class UiBuilder {
   static Toggle* CreateToggle(std::string name, Transform* parent, std::string label, Vector2 size = {160, 30});
   // A horizontal track ("Background"), fill ("Fill Area/Fill") and handle ("Handle Slide Area/Handle").
   static Slider* CreateSlider(std::string name, Transform* parent, Vector2 size = {160, 20});
+  // A box with the edited text ("Text") and a placeholder ("Placeholder") inside a padding.
+  static InputField* CreateInputField(std::string name, Transform* parent, std::string placeholder,
+                                      Vector2 size = {160, 30});
   // A clipped viewport ("Viewport") with a content rectangle ("Content") that grows downwards
   // with its children (a vertical layout and a fitter).
   static ScrollRect* CreateScrollView(std::string name, Transform* parent, Vector2 size = {200, 200});
