@@ -30,6 +30,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
+#include "engine/ui/DebugPanel.h"
 
 namespace app {
 
@@ -156,6 +157,8 @@ int Run(const Options& options) {
 
   content::RegisterAll();
   content::Boot();
+  // The debug options panel, hidden until F1 or five taps in the top-right corner.
+  engine::DebugPanel::Install();
 
   auto last = Clock::now();
   while (!engine.quitRequested() && !stopRequested) {

@@ -163,6 +163,12 @@ Vector2 Canvas::WorldToScreenPoint(Vector3 worldPoint) const {
   return RectTransformUtility::WorldToScreenPoint(drawsAsOverlay() ? nullptr : eventCamera(), worldPoint);
 }
 
+bool Canvas::WorldToCanvasPoint(Vector3 worldPoint, const Camera& sceneCamera, Vector2& canvasPoint) const {
+  Vector3 screen = sceneCamera.WorldToScreenPoint(worldPoint);
+  if (screen.z < 0.0f) return false;
+  return ScreenToCanvasPoint({screen.x, screen.y}, canvasPoint);
+}
+
 void Canvas::ForceUpdateCanvases() { UiModule::Get().UpdateCanvases(); }
 
 void Canvas::UpdateRootRect() {

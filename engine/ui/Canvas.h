@@ -72,6 +72,9 @@ class Canvas : public UIBehaviour {
   // The screen point of a point in world space, through the canvas's camera for camera and world
   // canvases (without a camera, world space is screen space).
   Vector2 WorldToScreenPoint(Vector3 worldPoint) const;
+  // Where a point of the 3D world, seen through `sceneCamera`, lies in the canvas's own rectangle
+  // space (to put UI over an object); false when it is behind the camera or misses the canvas.
+  bool WorldToCanvasPoint(Vector3 worldPoint, const Camera& sceneCamera, Vector2& canvasPoint) const;
 
   // Updates every canvas now: scalers, root rectangles, safe areas and pending layouts.
   static void ForceUpdateCanvases();

@@ -12,9 +12,8 @@ bool LaidOut(const RectTransform* rt) {
   if (!rt->gameObject()->activeInHierarchy()) return false;
   bool anyIgnorer = false;
   for (UIBehaviour* b : rt->behaviours()) {
-    if (!b->alive() || !b->isActiveAndEnabled()) continue;
-    auto* ignorer = dynamic_cast<ILayoutIgnorer*>(b);
-    if (!ignorer) continue;
+    ILayoutIgnorer* ignorer = b->asLayoutIgnorer();
+    if (!ignorer || !b->usable()) continue;
     if (!ignorer->ignoreLayout()) return true;
     anyIgnorer = true;
   }

@@ -15,18 +15,16 @@ namespace engine {
 
 namespace {
 
-bool Usable(const UIBehaviour* b) { return b->alive() && b->isActiveAndEnabled(); }
-
 bool HasLayoutGroup(const RectTransform* rt) {
   for (UIBehaviour* b : rt->behaviours()) {
-    if (Usable(b) && dynamic_cast<ILayoutGroup*>(b)) return true;
+    if (b->isLayoutGroup() && b->usable()) return true;
   }
   return false;
 }
 
 bool HasController(const RectTransform* rt) {
   for (UIBehaviour* b : rt->behaviours()) {
-    if (Usable(b) && dynamic_cast<ILayoutController*>(b)) return true;
+    if (b->asLayoutController() && b->usable()) return true;
   }
   return false;
 }
@@ -34,17 +32,19 @@ bool HasController(const RectTransform* rt) {
 template <class Fn>
 void PerformCalculation(RectTransform* rect, Fn&& action) {
   if (!rect || !rect->gameObject()->activeInHierarchy()) return;
-  std::vector<ILayoutElement*> elements;
-  bool group = false;
+  bool any = false;
   for (UIBehaviour* b : rect->behaviours()) {
-    if (!Usable(b)) continue;
-    if (auto* e = dynamic_cast<ILayoutElement*>(b)) elements.push_back(e);
-    if (dynamic_cast<ILayoutGroup*>(b)) group = true;
+    if ((b->asLayoutElement() || b->isLayoutGroup()) && b->usable()) any = true;
   }
   // Without elements or a group here, whatever lies below is a layout root of its own.
-  if (elements.empty() && !group) return;
+  if (!any) return;
   for (Transform* child : rect->children()) PerformCalculation(dynamic_cast<RectTransform*>(child), action);
-  for (ILayoutElement* e : elements) action(*e);
+  // By index: a calculation that adds a component cannot invalidate the walk.
+  const auto& list = rect->behaviours();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    UIBehaviour* b = list[i];
+    if (ILayoutElement* e = b->asLayoutElement(); e && b->usable()) action(*e);
+  }
 }
 
 template <class Fn>
@@ -52,16 +52,15 @@ void PerformControl(RectTransform* rect, Fn&& action) {
   if (!rect || !rect->gameObject()->activeInHierarchy()) return;
   std::vector<UIBehaviour*> controllers;
   for (UIBehaviour* b : rect->behaviours()) {
-    if (Usable(b) && dynamic_cast<ILayoutController*>(b)) controllers.push_back(b);
+    if (b->asLayoutController() && b->usable()) controllers.push_back(b);
   }
   if (controllers.empty()) return;
   // Self controllers size this rectangle before groups place its children in it.
   for (UIBehaviour* b : controllers) {
-    if (auto* c = dynamic_cast<ILayoutSelfController*>(b)) action(*c);
+    if (b->isLayoutSelfController()) action(*b->asLayoutController());
   }
   for (UIBehaviour* b : controllers) {
-    if (dynamic_cast<ILayoutSelfController*>(b)) continue;
-    action(*dynamic_cast<ILayoutController*>(b));
+    if (!b->isLayoutSelfController()) action(*b->asLayoutController());
   }
   for (Transform* child : rect->children()) PerformControl(dynamic_cast<RectTransform*>(child), action);
 }

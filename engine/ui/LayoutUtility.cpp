@@ -15,9 +15,8 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect, float (*proper
   float best = defaultValue;
   int bestPriority = INT_MIN;
   for (UIBehaviour* b : rect->behaviours()) {
-    if (!b->alive() || !b->isActiveAndEnabled()) continue;
-    auto* e = dynamic_cast<ILayoutElement*>(b);
-    if (!e) continue;
+    ILayoutElement* e = b->asLayoutElement();
+    if (!e || !b->usable()) continue;
     int priority = e->layoutPriority();
     if (priority < bestPriority) continue;
     float v = property(*e);
@@ -30,6 +29,47 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect, float (*proper
     }
   }
   return best;
+}
+
+namespace {
+// The running result for one property: the highest priority seen and its largest value.
+struct Pick {
+  float value;
+  int priority = INT_MIN;
+  explicit Pick(float fallback) : value(fallback) {}
+  void Offer(int p, float v) {
+    if (p < priority || v < 0.0f) return;
+    if (p > priority) {
+      priority = p;
+      value = v;
+    } else if (v > value) {
+      value = v;
+    }
+  }
+};
+}  // namespace
+
+void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible) {
+  Pick pmin(0.0f), ppref(0.0f), pflex(0.0f);
+  if (rect) {
+    for (UIBehaviour* b : rect->behaviours()) {
+      ILayoutElement* e = b->asLayoutElement();
+      if (!e || !b->usable()) continue;
+      int p = e->layoutPriority();
+      if (axis == 0) {
+        pmin.Offer(p, e->minWidth());
+        ppref.Offer(p, e->preferredWidth());
+        pflex.Offer(p, e->flexibleWidth());
+      } else {
+        pmin.Offer(p, e->minHeight());
+        ppref.Offer(p, e->preferredHeight());
+        pflex.Offer(p, e->flexibleHeight());
+      }
+    }
+  }
+  min = pmin.value;
+  preferred = std::max(pmin.value, ppref.value);
+  flexible = pflex.value;
 }
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {

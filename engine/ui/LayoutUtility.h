@@ -22,6 +22,9 @@ class LayoutUtility {
   static float GetPreferredHeight(const RectTransform* rect) { return GetPreferredSize(rect, 1); }
   static float GetFlexibleHeight(const RectTransform* rect) { return GetFlexibleSize(rect, 1); }
 
+  // The minimum, preferred and flexible sizes along one axis in one pass.
+  static void GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible);
+
   // The value that the highest-priority elements give (the largest among them), or the fallback
   // when none gives one.
   static float GetLayoutProperty(const RectTransform* rect, float (*property)(const ILayoutElement&),

@@ -207,6 +207,7 @@ void RectTransform::SetAnchorMax(Vector2 value) {
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  if (valid_ && min.x == anchorMin_.x && min.y == anchorMin_.y && max.x == anchorMax_.x && max.y == anchorMax_.y) return;
   Modify([&] {
     anchorMin_ = min;
     anchorMax_ = max;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TextMetrics.h"
@@ -159,6 +160,11 @@ int Text::FindLinkAt(Vector2 screenPoint, const Camera* camera) const {
   if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, camera, local)) return -1;
   int run = layout().RunAt(local);
   return run < 0 ? -1 : parsed().runs[run].link;
+}
+
+int Text::FindLinkAt(Vector2 screenPoint) const {
+  Canvas* c = canvas();
+  return FindLinkAt(screenPoint, c ? c->eventCamera() : nullptr);
 }
 
 std::string Text::LinkIdAt(Vector2 screenPoint, const Camera* camera) const {

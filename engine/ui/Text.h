@@ -61,6 +61,8 @@ class Text : public Graphic, public ILayoutElement {
   int FindLinkAt(Vector2 screenPoint, const Camera* camera) const;
   // The id of that link, or empty.
   std::string LinkIdAt(Vector2 screenPoint, const Camera* camera) const;
+  // The same through the camera of the text's own canvas.
+  int FindLinkAt(Vector2 screenPoint) const;
 
   // ILayoutElement
   void CalculateLayoutInputHorizontal() override {}

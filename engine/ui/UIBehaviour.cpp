@@ -4,6 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/ILayoutGroup.h"
+#include "engine/ui/ILayoutIgnorer.h"
+#include "engine/ui/ILayoutSelfController.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -11,6 +15,7 @@ namespace engine {
 RectTransform* UIBehaviour::rectTransform() const {
   GameObject* go = gameObject();
   if (!go) return nullptr;
+  if (registeredWith_ && go->transform() == registeredWith_) return registeredWith_;
   if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) return rt;
   return go->AddComponent<RectTransform>();
 }
@@ -25,6 +30,11 @@ Canvas* UIBehaviour::FindCanvas() const {
 }
 
 void UIBehaviour::Awake() {
+  layoutElement_ = dynamic_cast<ILayoutElement*>(this);
+  layoutController_ = dynamic_cast<ILayoutController*>(this);
+  layoutIgnorer_ = dynamic_cast<ILayoutIgnorer*>(this);
+  layoutGroup_ = dynamic_cast<ILayoutGroup*>(this) != nullptr;
+  selfController_ = dynamic_cast<ILayoutSelfController*>(this) != nullptr;
   RectTransform* rt = rectTransform();
   if (rt && registeredWith_ != rt) {
     registeredWith_ = rt;

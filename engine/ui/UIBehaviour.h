@@ -6,6 +6,9 @@ namespace engine {
 
 class RectTransform;
 class Canvas;
+class ILayoutController;
+class ILayoutElement;
+class ILayoutIgnorer;
 
 // Base of the canvas UI's components. Each lives on an object with a RectTransform (one is
 // added, replacing the plain transform, when the object has none) and hears about changes of
@@ -20,6 +23,15 @@ class UIBehaviour : public Behaviour {
 
   // The nearest enabled canvas on this object or above it, or null.
   Canvas* FindCanvas() const;
+
+  // The layout roles this component plays (found once when it wakes, so layout needs no casts).
+  ILayoutElement* asLayoutElement() const { return layoutElement_; }
+  ILayoutController* asLayoutController() const { return layoutController_; }
+  ILayoutIgnorer* asLayoutIgnorer() const { return layoutIgnorer_; }
+  bool isLayoutGroup() const { return layoutGroup_; }
+  bool isLayoutSelfController() const { return selfController_; }
+  // Enabled on an active object.
+  bool usable() const { return alive() && isActiveAndEnabled(); }
 
  protected:
   friend class RectTransform;
@@ -41,6 +53,11 @@ class UIBehaviour : public Behaviour {
 
  private:
   RectTransform* registeredWith_ = nullptr;
+  ILayoutElement* layoutElement_ = nullptr;
+  ILayoutController* layoutController_ = nullptr;
+  ILayoutIgnorer* layoutIgnorer_ = nullptr;
+  bool layoutGroup_ = false;
+  bool selfController_ = false;
 };
 
 }  // namespace engine

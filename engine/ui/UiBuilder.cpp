@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -42,9 +43,9 @@ EventSystem* UiBuilder::CreateEventSystem() {
   return GameObject::Create("EventSystem")->AddComponent<EventSystem>();
 }
 
-Graphic* UiBuilder::CreatePanel(std::string name, Transform* parent, Color color, Vector2 size) {
+Image* UiBuilder::CreatePanel(std::string name, Transform* parent, Color color, Vector2 size) {
   RectTransform* rt = CreateRect(std::move(name), parent, size);
-  auto* g = rt->gameObject()->AddComponent<Graphic>();
+  auto* g = rt->gameObject()->AddComponent<Image>();
   g->SetColor(color);
   return g;
 }

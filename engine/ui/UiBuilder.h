@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -29,8 +30,8 @@ class UiBuilder {
   static Canvas* CreateCanvas(std::string name, int sortingOrder = 0);
   // An event system on an object of its own, unless one is current already.
   static EventSystem* CreateEventSystem();
-  // A plain coloured rectangle.
-  static Graphic* CreatePanel(std::string name, Transform* parent, Color color, Vector2 size = {100, 100});
+  // An image without a picture: a plain coloured rectangle (give it a sprite to show one).
+  static Image* CreatePanel(std::string name, Transform* parent, Color color, Vector2 size = {100, 100});
   static Text* CreateText(std::string name, Transform* parent, std::string text, float fontSize = 14.0f,
                           Vector2 size = {160, 30});
   // A background graphic with a label stretched over it (the button's child "Text").

@@ -15,6 +15,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
 
 namespace engine {
@@ -31,23 +32,38 @@ int Depth(const Transform* t) {
 }
 }  // namespace
 
+UiModule* UiModule::latest_ = nullptr;
+Engine* UiModule::latestEngine_ = nullptr;
+
 UiModule::UiModule(Engine& engine) : engine_(engine), drawer_(std::make_unique<CanvasDrawer>(*this)) {
+  latest_ = this;
+  latestEngine_ = &engine;
   inputHook_ = engine_.AddHook(Phase::Input, [this] { RunEventSystem(); }, kInputOrder);
   updateHook_ = engine_.AddHook(Phase::Render, [this] { UpdateCanvases(); }, kCanvasUpdateOrder);
   engine_.Module<RenderSystem>().AddCanvasRenderer(drawer_.get());
 }
 
 UiModule::~UiModule() {
+  if (latest_ == this) {
+    latest_ = nullptr;
+    latestEngine_ = nullptr;
+  }
   engine_.RemoveHook(inputHook_);
   engine_.RemoveHook(updateHook_);
   if (RenderSystem* render = engine_.FindModule<RenderSystem>()) render->RemoveCanvasRenderer(drawer_.get());
 }
 
-UiModule& UiModule::Get() { return Engine::current().Module<UiModule>(); }
+UiModule& UiModule::Get() {
+  Engine& e = Engine::current();
+  if (latest_ && latestEngine_ == &e) return *latest_;
+  return e.Module<UiModule>();
+}
 
 UiModule* UiModule::Current() {
   Engine* e = Engine::currentOrNull();
-  return e ? e->FindModule<UiModule>() : nullptr;
+  if (!e) return nullptr;
+  if (latest_ && latestEngine_ == e) return latest_;
+  return e->FindModule<UiModule>();
 }
 
 void UiModule::NotifyStructureChanged() {
@@ -156,7 +172,13 @@ void UiModule::SetTextMetrics(std::shared_ptr<const TextMetrics> metrics) {
   metricsSetByHand_ = metrics != nullptr;
   usingFonts_ = false;
   textMetrics_ = std::move(metrics);
+  MetricsChanged();
+}
+
+void UiModule::MetricsChanged() {
   ++textMetricsVersion_;
+  // Every text wants another size now, so the layouts around them rebuild.
+  for (Text* t : Object::FindObjectsOfType<Text>()) t->SetLayoutDirty();
 }
 
 void UiModule::FollowBackendFonts() {
@@ -166,7 +188,7 @@ void UiModule::FollowBackendFonts() {
   if (want == usingFonts_) return;
   usingFonts_ = want;
   textMetrics_ = want ? std::make_shared<FontTextMetrics>() : nullptr;
-  ++textMetricsVersion_;
+  MetricsChanged();
 }
 
 }  // namespace engine

@@ -99,6 +99,11 @@ class UiModule final : public EngineModule {
   // Texts measure with the fonts while a backend draws frames (and the fonts load), else with
   // the estimate, unless metrics were set by hand.
   void FollowBackendFonts();
+  void MetricsChanged();
+
+  // The module of the engine that made one last, so the frequent lookups skip the engine's map.
+  static UiModule* latest_;
+  static Engine* latestEngine_;
 
   Engine& engine_;
   std::uint64_t structureVersion_ = 1;

@@ -1,0 +1,96 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/input/InputFeed.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace {
+
+// A screen of 100 rows, each a horizontal layout of an icon, a label, a value and a button with
+// its label: 500 elements under one vertical layout.
+struct Screen500 {
+  engine::Engine engine;
+  engine::RectTransform* list = nullptr;
+  engine::EventSystem* events = nullptr;
+
+  Screen500() {
+    engine::Log::SetConsole(false);
+    engine::Screen::SetSize(1080, 1920);
+    engine::Canvas* canvas = engine::UiBuilder::CreateCanvas("Canvas");
+    events = engine::UiBuilder::CreateEventSystem();
+    list = engine::UiBuilder::CreateRect("List", canvas->rectTransform());
+    list->FillParent();
+    auto* vertical = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    vertical->SetChildForceExpandHeight(false);
+    for (int i = 0; i < 100; ++i) {
+      engine::RectTransform* row = engine::UiBuilder::CreateRect("Row", list, {100, 18});
+      row->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(18);
+      auto* horizontal = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+      horizontal->SetSpacing(4);
+      engine::RectTransform* icon = engine::UiBuilder::CreateRect("Icon", row, {18, 18});
+      icon->gameObject()->AddComponent<engine::Image>();
+      engine::UiBuilder::CreateText("Label", row, "Row " + std::to_string(i), 14);
+      engine::UiBuilder::CreateText("Value", row, std::to_string(i * 100), 14);
+      engine::UiBuilder::CreateButton("Button", row, "Go", {80, 18});
+    }
+    engine.Step(1.0f / 60.0f);
+  }
+};
+
+}  // namespace
+
+// Layout of the whole screen rebuilt from scratch, then a raycast of every pointer position the
+// frame could have (one finger), as a frame does after a screen's contents changed.
+static void BM_LayoutAndHitTest500(benchmark::State& state) {
+  Screen500 s;
+  float y = 0;
+  for (auto _ : state) {
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(s.list);
+    y = y > 1900 ? 0 : y + 37;
+    auto hits = s.events->RaycastAll({900, y});
+    benchmark::DoNotOptimize(hits);
+  }
+}
+BENCHMARK(BM_LayoutAndHitTest500)->Unit(benchmark::kMicrosecond);
+
+// A whole frame of the loop with that screen while a finger drags over it: the event system's
+// raycast and events, and the canvas update (nothing to lay out).
+static void BM_FrameWithFingerOver500(benchmark::State& state) {
+  Screen500 s;
+  engine::InputFeed::FingerDown(0, {900, 100});
+  s.engine.Step(1.0f / 60.0f);
+  float y = 100;
+  for (auto _ : state) {
+    y = y > 1900 ? 100 : y + 13;
+    engine::InputFeed::FingerMove(0, {900, y});
+    s.engine.Step(1.0f / 60.0f);
+  }
+}
+BENCHMARK(BM_FrameWithFingerOver500)->Unit(benchmark::kMicrosecond);
+
+// A frame in which one label changes, so its row and the list lay out again.
+static void BM_FrameWithOneTextChange500(benchmark::State& state) {
+  Screen500 s;
+  auto* label = s.list->GetChild(50)->Find("Value")->GetComponent<engine::Text>();
+  int n = 0;
+  for (auto _ : state) {
+    label->SetText(std::to_string(++n));
+    s.engine.Step(1.0f / 60.0f);
+  }
+}
+BENCHMARK(BM_FrameWithOneTextChange500)->Unit(benchmark::kMicrosecond);
