@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/TextMetrics.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -130,8 +131,15 @@ TEST(Text, RichTextOffShowsTheTagsAndTheFontMetricsCanBeReplaced) {
     float Descent(float) const override { return 0; }
     float LineHeight(float size) const override { return size; }
   };
+  Text* fitted = UiBuilder::CreateText("fitted", ui.root, "abcd", 20, {10, 30});
+  fitted->gameObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+  ui.Frame();
+  EXPECT_FLOAT_EQ(fitted->rectTransform()->rect().width, 40);
   TextMetrics::SetCurrent(std::make_shared<Wide>());
   EXPECT_FLOAT_EQ(text->preferredWidth(), 160);
+  // Layouts around texts follow at the next update.
+  ui.Frame();
+  EXPECT_FLOAT_EQ(fitted->rectTransform()->rect().width, 80);
   TextMetrics::SetCurrent(nullptr);
   EXPECT_FLOAT_EQ(text->preferredWidth(), 80);
 }
