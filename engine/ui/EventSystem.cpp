@@ -63,18 +63,6 @@ GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
 
 }  // namespace
 
-GameObject* BaseEventData::selectedObject() const {
-  return eventSystem_ ? eventSystem_->currentSelectedGameObject() : nullptr;
-}
-
-const Camera* PointerEventData::enterEventCamera() const {
-  return pointerCurrentRaycast.module ? pointerCurrentRaycast.module->eventCamera() : nullptr;
-}
-
-const Camera* PointerEventData::pressEventCamera() const {
-  return pointerPressRaycast.module ? pointerPressRaycast.module->eventCamera() : nullptr;
-}
-
 EventSystem::EventSystem(const EventSystem& other)
     : Behaviour(other),
       dragThresholdAtReferenceDpi(other.dragThresholdAtReferenceDpi),

@@ -114,8 +114,6 @@ void Selectable::OnDeselect(BaseEventData&) {
   EvaluateAndTransition();
 }
 
-void Selectable::Awake() { UIBehaviour::Awake(); }
-
 void Selectable::OnEnable() {
   groupsAllow_ = CanvasGroup::InheritedInteractable(transform());
   EvaluateAndTransition(true);

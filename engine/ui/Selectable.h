@@ -70,7 +70,6 @@ class Selectable : public UIBehaviour,
   void OnDeselect(BaseEventData& eventData) override;
 
  protected:
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
