@@ -45,7 +45,7 @@ struct Color {
   static Color HSVToRGB(float h, float s, float v, bool hdr = true);
   static void RGBToHSV(Color rgb, float& h, float& s, float& v);
 
-  // "#RGB", "#RRGGBB", "#RRGGBBAA" (the '#' optional) or a few colour names.
+  // "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA", or a colour name without the "#".
   static bool TryParseHtmlString(const std::string& text, Color& out);
   static std::string ToHtmlStringRGB(Color c);
   static std::string ToHtmlStringRGBA(Color c);

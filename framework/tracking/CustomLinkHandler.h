@@ -5,17 +5,18 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
-#include "framework/tracking/IRichTextLinks.h"
+#include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/Text.h"
 
 namespace RuzaduVaved::Framework::GDPR {
 
-// Opens the links of a rich text (terms and privacy texts) in the in-app browser, titled with the
-// product name. Only http and https addresses are opened.
-class CustomLinkHandler : public engine::Behaviour {
+// Opens the web links of a rich text (terms and privacy texts) in the in-app browser on a tap.
+class CustomLinkHandler : public engine::Behaviour, public engine::IPointerClickHandler {
  public:
   static constexpr const char* TAG = "CustomLinkHandler";
 
-  // A tap (pointer click) on the text at `pointerPosition`, in screen pixels.
+  void OnPointerClick(engine::PointerEventData& eventData) override;
+  // A tap at `pointerPosition`, in screen pixels.
   void OnPointerClick(const engine::Vector2& pointerPosition);
   static bool IsWebAddress(std::string_view link);
 
@@ -23,7 +24,7 @@ class CustomLinkHandler : public engine::Behaviour {
   void Awake() override;
 
  private:
-  engine::Ref<IRichTextLinks> text;
+  engine::Ref<engine::Text> text;
 };
 
 }  // namespace RuzaduVaved::Framework::GDPR
