@@ -1,0 +1,44 @@
+#include "engine/gestures/SelectByFinger.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/gestures/Gestures.h"
+#include "engine/gestures/Selectable.h"
+
+namespace engine {
+
+SelectByFinger::SelectByFinger(const SelectByFinger& other)
+    : Behaviour(other),
+      space(other.space),
+      selectOn(other.selectOn),
+      layerMask(other.layerMask),
+      ignoreStartedOverUi(other.ignoreStartedOverUi),
+      deselectWithNothing(other.deselectWithNothing) {}
+
+Selectable* SelectByFinger::FindUnder(Vector2 screenPoint) const {
+  GameObject* hit = Gestures::Pick(space, screenPoint, layerMask);
+  if (!hit) return nullptr;
+  for (Selectable* s : hit->GetComponentsInParent<Selectable>()) {
+    if (s->isActiveAndEnabled()) return s;
+  }
+  return nullptr;
+}
+
+void SelectByFinger::SelectUnder(Finger* finger) {
+  if (!finger) return;
+  if (space != PickSpace::Ui && ignoreStartedOverUi && finger->startedOverUi()) return;
+  Selectable* chosen = FindUnder(finger->screenPosition());
+  if (!chosen && !deselectWithNothing) return;
+  for (Selectable* s : Selectable::AllSelected()) {
+    if (s != chosen) s->Deselect();
+  }
+  if (chosen) chosen->Select(finger);
+}
+
+void SelectByFinger::OnEnable() {
+  auto& event = selectOn == SelectOn::FingerDown ? Gestures::OnFingerDown() : Gestures::OnFingerTap();
+  subscription_ = event.Subscribe(this, &SelectByFinger::SelectUnder);
+}
+
+void SelectByFinger::OnDisable() { subscription_.Reset(); }
+
+}  // namespace engine

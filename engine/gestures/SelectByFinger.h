@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/LayerMask.h"
+#include "engine/gestures/Finger.h"
+#include "engine/gestures/PickSpace.h"
+
+namespace engine {
+
+class Selectable;
+
+// Selects the selectable under a finger (on the object hit or above it) when a finger goes
+// down or taps, deselecting every other one; a finger on nothing deselects all.
+class SelectByFinger : public Behaviour {
+ public:
+  enum class SelectOn { FingerDown, FingerTap };
+
+  SelectByFinger() = default;
+  SelectByFinger(const SelectByFinger& other);
+
+  PickSpace space = PickSpace::World3D;
+  SelectOn selectOn = SelectOn::FingerDown;
+  LayerMask layerMask;
+  // World searches skip fingers that went down over the UI.
+  bool ignoreStartedOverUi = true;
+  bool deselectWithNothing = true;
+
+  // The enabled selectable under a screen point, or null.
+  Selectable* FindUnder(Vector2 screenPoint) const;
+  void SelectUnder(Finger* finger);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+
+  ScopedSubscription subscription_;
+};
+
+}  // namespace engine
