@@ -12,11 +12,11 @@
 
 namespace engine {
 
-// Per-engine state behind Gestures: the finger records, settings, events and hooks. It runs in
-// Phase::Input after the input step (see kHookOrder).
+// Per-engine state behind Gestures: the finger records, settings, events and hooks.
 class GestureSystem final : public EngineModule {
  public:
-  static constexpr int kHookOrder = 100;
+  // In Phase::Input: after the input step (order 0), before the UI events (order 100).
+  static constexpr int kHookOrder = 50;
 
   explicit GestureSystem(Engine& engine);
   ~GestureSystem() override;
