@@ -30,6 +30,7 @@ bool GestureSystem::Ignored(int id) const { return std::find(ignored_.begin(), i
 void GestureSystem::DropAll() {
   for (Finger* f : active_) free_.push_back(f);
   for (Finger* f : inactive_) free_.push_back(f);
+  for (Finger* f : free_) f->set_ = f->up_ = f->down_ = f->tap_ = f->swipe_ = false;  // nothing holds on to them
   active_.clear();
   inactive_.clear();
 }

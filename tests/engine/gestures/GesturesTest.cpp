@@ -216,10 +216,13 @@ TEST_F(GesturesTest, MirroredWindowFingerPinches) {
 TEST_F(GesturesTest, SwitchedOffTheLayerDropsFingersAndIgnoresTouchesBegunMeanwhile) {
   InputFeed::FingerDown(0, {10, 10});
   Step();
+  auto* held = ctx.Create("Held")->AddComponent<Selectable>();
+  held->Select(Gestures::fingers()[0]);
   Gestures::SetEnabled(false);
   InputFeed::FingerDown(1, {20, 20});
   EXPECT_EQ(Step(), "");
   EXPECT_TRUE(Gestures::fingers().empty());
+  EXPECT_EQ(held->selectingFinger(), nullptr);
   Gestures::SetEnabled(true);
   InputFeed::FingerMove(1, {25, 25});
   InputFeed::FingerUp(0);
