@@ -2,22 +2,51 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/gestures/AxisConstraint.h"
+#include "engine/gestures/GestureCamera.h"
 #include "engine/gestures/GestureSystem.h"
 #include "engine/gestures/Gestures.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
+
+namespace {
+// Where a ray meets the plane through `point` with `normal`; false when parallel or behind.
+bool HitPlane(const Ray& ray, Vector3 point, Vector3 normal, Vector3& hit) {
+  const float denominator = Vector3::Dot(normal, ray.direction);
+  if (Mathf::Abs(denominator) < 1e-6f) return false;
+  const float t = Vector3::Dot(normal, point - ray.origin) / denominator;
+  if (t < 0.0f) return false;
+  hit = ray.GetPoint(t);
+  return true;
+}
+}  // namespace
 
 // Made now, the layer follows a touch from the frame it begins.
 void DragTranslate::OnEnable() { GestureSystem::Get(); }
 
 void DragTranslate::Update() {
-  const Vector2 delta = Gestures::GetScreenDelta(use.GetFingers());
-  if (delta.x != 0.0f || delta.y != 0.0f) Translate(delta);
+  const auto fingers = use.GetFingers();
+  Vector2 now, last;
+  if (!Gestures::GetScreenCenter(fingers, now)) return;
+  Gestures::GetLastScreenCenter(fingers, last);
+  if (now != last) Translate(last, now);
 }
 
-void DragTranslate::Translate(Vector2 screenDelta) {
+void DragTranslate::Translate(Vector2 fromScreen, Vector2 toScreen) {
   Transform* t = transform();
-  t->SetPosition(t->position() + Vector3(screenDelta.x, screenDelta.y, 0.0f));
+  const Camera* view = GestureCamera::Resolve(camera.get());
+  if (mode == Mode::Screen) {
+    const Vector3 screen = GestureCamera::WorldToScreen(t->position(), view);
+    const Vector2 moved = Vector2(screen.x, screen.y) + (toScreen - fromScreen);
+    t->SetPosition(GestureCamera::ScreenToWorld(moved, screen.z, view));
+  } else {
+    Vector3 from, to;
+    if (!HitPlane(GestureCamera::ScreenRay(fromScreen, view), t->position(), planeNormal, from) ||
+        !HitPlane(GestureCamera::ScreenRay(toScreen, view), t->position(), planeNormal, to)) {
+      return;
+    }
+    t->SetPosition(t->position() + (to - from));
+  }
   AxisConstraint::ApplyAll(gameObject());
 }
 

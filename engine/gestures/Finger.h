@@ -3,10 +3,13 @@
 #include <cstdint>
 
 #include "engine/gestures/SwipeDirection.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
+class Camera;
 class GestureSystem;
 
 // One finger as the gesture layer follows it, from the frame it goes down to the frame it
@@ -51,6 +54,15 @@ class Finger {
   // Whether the UI was under it when it went down, and is under it now.
   bool startedOverUi() const { return startedOverUi_; }
   bool IsOverUi() const;
+
+  // In the world, through a camera (see GestureCamera: null is the main camera): the ray under
+  // it, its points `distance` in front of the camera now, last frame and when it went down, and
+  // its movement at that distance since the last frame.
+  Ray GetRay(const Camera* camera = nullptr) const;
+  Vector3 GetWorldPosition(float distance, const Camera* camera = nullptr) const;
+  Vector3 GetLastWorldPosition(float distance, const Camera* camera = nullptr) const;
+  Vector3 GetStartWorldPosition(float distance, const Camera* camera = nullptr) const;
+  Vector3 GetWorldDelta(float distance, const Camera* camera = nullptr) const;
 
  private:
   friend class GestureSystem;

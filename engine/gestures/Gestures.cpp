@@ -1,7 +1,9 @@
 #include "engine/gestures/Gestures.h"
 
 #include "engine/core/Screen.h"
+#include "engine/gestures/GestureCamera.h"
 #include "engine/gestures/GestureSystem.h"
+#include "engine/gestures/RendererPick.h"
 
 namespace engine {
 
@@ -69,9 +71,11 @@ bool Gestures::IsOverUi(Vector2 screenPoint) {
 
 void Gestures::SetPicker(PickSpace space, Picker picker) { S().pickers[static_cast<std::size_t>(space)] = std::move(picker); }
 
-GameObject* Gestures::Pick(PickSpace space, Vector2 screenPoint, LayerMask mask) {
+GameObject* Gestures::Pick(PickSpace space, Vector2 screenPoint, LayerMask mask, const Camera* camera) {
   const auto& picker = S().pickers[static_cast<std::size_t>(space)];
-  return picker ? picker(screenPoint, mask) : nullptr;
+  if (picker) return picker(screenPoint, mask, camera);
+  if (space == PickSpace::World3D) return RendererPick::Pick(screenPoint, mask, GestureCamera::Resolve(camera));
+  return nullptr;
 }
 
 float Gestures::GetPinchScale(const std::vector<Finger*>& fingers) {

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Camera;
 class GameObject;
 
 // The gesture layer of the running engine: it follows the touches of every frame as fingers
@@ -61,10 +62,11 @@ class Gestures {
   static bool IsOverUi(Vector2 screenPoint);
 
   // The nearest object under a screen point in one space, or null: what SelectByFinger selects.
-  // Answers null for a space until a picker is set for it.
-  using Picker = std::function<GameObject*(Vector2 screenPoint, LayerMask mask)>;
+  // The camera is the one to look through (null: the main camera). Without a picker set, the
+  // 3D search hits the meshes renderers draw (RendererPick) and the others find nothing.
+  using Picker = std::function<GameObject*(Vector2 screenPoint, LayerMask mask, const Camera* camera)>;
   static void SetPicker(PickSpace space, Picker picker);
-  static GameObject* Pick(PickSpace space, Vector2 screenPoint, LayerMask mask);
+  static GameObject* Pick(PickSpace space, Vector2 screenPoint, LayerMask mask, const Camera* camera = nullptr);
 
   // Of a set of fingers: the change of their spread since the last frame as a ratio (1 with
   // fewer than two fingers or no spread), their turn about their centre since the last frame in

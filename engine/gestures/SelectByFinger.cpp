@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/gestures/Gestures.h"
 #include "engine/gestures/Selectable.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -11,11 +12,12 @@ SelectByFinger::SelectByFinger(const SelectByFinger& other)
       space(other.space),
       selectOn(other.selectOn),
       layerMask(other.layerMask),
+      camera(other.camera),
       ignoreStartedOverUi(other.ignoreStartedOverUi),
       deselectWithNothing(other.deselectWithNothing) {}
 
 Selectable* SelectByFinger::FindUnder(Vector2 screenPoint) const {
-  GameObject* hit = Gestures::Pick(space, screenPoint, layerMask);
+  GameObject* hit = Gestures::Pick(space, screenPoint, layerMask, camera.get());
   if (!hit) return nullptr;
   for (Selectable* s : hit->GetComponentsInParent<Selectable>()) {
     if (s->isActiveAndEnabled()) return s;

@@ -3,11 +3,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Ref.h"
 #include "engine/gestures/Finger.h"
 #include "engine/gestures/PickSpace.h"
 
 namespace engine {
 
+class Camera;
 class Selectable;
 
 // Selects the selectable under a finger (on the object hit or above it) when a finger goes
@@ -22,6 +24,8 @@ class SelectByFinger : public Behaviour {
   PickSpace space = PickSpace::World3D;
   SelectOn selectOn = SelectOn::FingerDown;
   LayerMask layerMask;
+  // The camera of world searches: when unset the main camera.
+  Ref<Camera> camera;
   // World searches skip fingers that went down over the UI.
   bool ignoreStartedOverUi = true;
   bool deselectWithNothing = true;

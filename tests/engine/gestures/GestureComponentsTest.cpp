@@ -15,18 +15,14 @@
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputScript.h"
 #include "engine/math/Rect.h"
+#include "tests/engine/gestures/ExpectNear.h"
 #include "tests/support/GameTestContext.h"
 
 using namespace engine;
+using duz::test::ExpectNear;
 using duz::test::GameTestContext;
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
 
 class GestureComponentsTest : public ::testing::Test {
  protected:
@@ -108,7 +104,7 @@ TEST_F(GestureComponentsTest, PinchScaleAndTwistRotateFollowTwoFingers) {
 class PickedWorld : public GestureComponentsTest {
  protected:
   PickedWorld() {
-    Gestures::SetPicker(PickSpace::World3D, [this](Vector2 p, LayerMask mask) -> GameObject* {
+    Gestures::SetPicker(PickSpace::World3D, [this](Vector2 p, LayerMask mask, const Camera*) -> GameObject* {
       for (auto& [object, rect] : placed) {
         if (rect.Contains(p) && mask.Contains(object->layer())) return object;
       }
