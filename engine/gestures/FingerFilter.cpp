@@ -1,14 +1,14 @@
 #include "engine/gestures/FingerFilter.h"
 
 #include "engine/gestures/Gestures.h"
-#include "engine/gestures/Selectable.h"
+#include "engine/gestures/FingerSelectable.h"
 
 namespace engine {
 
 std::vector<Finger*> FingerFilter::GetFingers(bool ignoreUpFingers) const {
   std::vector<Finger*> out = Gestures::GetFingers(ignoreStartedOverUi, ignoreUpFingers);
   if (requiredSelectable.token()) {  // set, even if it has gone since
-    Selectable* s = requiredSelectable.get();
+    FingerSelectable* s = requiredSelectable.get();
     if (!s || !s->isSelected()) {
       out.clear();
     } else if (Finger* only = s->selectingFinger()) {

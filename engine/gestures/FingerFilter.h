@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Selectable;
+class FingerSelectable;
 
 // Which fingers a gesture component listens to: by default every finger on the screen (or
 // lifted this frame) that did not go down over the UI.
@@ -18,7 +18,7 @@ class FingerFilter {
   int requiredFingerCount = 0;
   // When set: no fingers while it is not selected; while its selecting finger is on the
   // screen, only that one; when it was selected from code, all.
-  Ref<Selectable> requiredSelectable;
+  Ref<FingerSelectable> requiredSelectable;
 
   std::vector<Finger*> GetFingers(bool ignoreUpFingers = false) const;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/gestures/Gestures.h"
-#include "engine/gestures/Selectable.h"
+#include "engine/gestures/FingerSelectable.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -16,10 +16,10 @@ SelectByFinger::SelectByFinger(const SelectByFinger& other)
       ignoreStartedOverUi(other.ignoreStartedOverUi),
       deselectWithNothing(other.deselectWithNothing) {}
 
-Selectable* SelectByFinger::FindUnder(Vector2 screenPoint) const {
+FingerSelectable* SelectByFinger::FindUnder(Vector2 screenPoint) const {
   GameObject* hit = Gestures::Pick(space, screenPoint, layerMask, camera.get());
   if (!hit) return nullptr;
-  for (Selectable* s : hit->GetComponentsInParent<Selectable>()) {
+  for (FingerSelectable* s : hit->GetComponentsInParent<FingerSelectable>()) {
     if (s->isActiveAndEnabled()) return s;
   }
   return nullptr;
@@ -28,9 +28,9 @@ Selectable* SelectByFinger::FindUnder(Vector2 screenPoint) const {
 void SelectByFinger::SelectUnder(Finger* finger) {
   if (!finger) return;
   if (space != PickSpace::Ui && ignoreStartedOverUi && finger->startedOverUi()) return;
-  Selectable* chosen = FindUnder(finger->screenPosition());
+  FingerSelectable* chosen = FindUnder(finger->screenPosition());
   if (!chosen && !deselectWithNothing) return;
-  for (Selectable* s : Selectable::AllSelected()) {
+  for (FingerSelectable* s : FingerSelectable::AllSelected()) {
     if (s != chosen) s->Deselect();
   }
   if (chosen) chosen->Select(finger);

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Camera;
-class Selectable;
+class FingerSelectable;
 
 // Selects the selectable under a finger (on the object hit or above it) when a finger goes
 // down or taps, deselecting every other one; a finger on nothing deselects all.
@@ -31,7 +31,7 @@ class SelectByFinger : public Behaviour {
   bool deselectWithNothing = true;
 
   // The enabled selectable under a screen point, or null.
-  Selectable* FindUnder(Vector2 screenPoint) const;
+  FingerSelectable* FindUnder(Vector2 screenPoint) const;
   void SelectUnder(Finger* finger);
 
  protected:

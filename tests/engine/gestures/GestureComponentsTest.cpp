@@ -10,7 +10,7 @@
 #include "engine/gestures/Gestures.h"
 #include "engine/gestures/PinchScale.h"
 #include "engine/gestures/SelectByFinger.h"
-#include "engine/gestures/Selectable.h"
+#include "engine/gestures/FingerSelectable.h"
 #include "engine/gestures/TwistRotate.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputScript.h"
@@ -51,7 +51,7 @@ TEST_F(GestureComponentsTest, DragTranslateFollowsTheFingerWithinItsConstraints)
   ExpectNear(card->transform()->position(), {40, 50, 2});
 
   // Bound to a selectable: it stays until that is selected.
-  auto* selectable = card->AddComponent<Selectable>();
+  auto* selectable = card->AddComponent<FingerSelectable>();
   drag->use.requiredSelectable = selectable;
   InputScript().Drag({100, 100}, {50, 100}, 0.1f).Play();
   ctx.Seconds(0.5f);
@@ -112,11 +112,11 @@ class PickedWorld : public GestureComponentsTest {
     });
     selector = ctx.Create("Selector")->AddComponent<SelectByFinger>();
   }
-  Selectable* Place(const char* name, Rect rect) {
+  FingerSelectable* Place(const char* name, Rect rect) {
     GameObject* root = ctx.Create(name);
     GameObject* part = ctx.Create(std::string(name) + " part", root->transform());
     placed.push_back({part, rect});  // the hit lands on a child of the selectable
-    return root->AddComponent<Selectable>();
+    return root->AddComponent<FingerSelectable>();
   }
   void Touch(Vector2 p) {
     InputFeed::FingerDown(0, p);
@@ -129,12 +129,12 @@ class PickedWorld : public GestureComponentsTest {
 };
 
 TEST_F(PickedWorld, SelectByFingerSelectsWhatIsUnderTheFingerOnly) {
-  Selectable* a = Place("A", {0, 0, 100, 100});
-  Selectable* b = Place("B", {200, 0, 100, 100});
+  FingerSelectable* a = Place("A", {0, 0, 100, 100});
+  FingerSelectable* b = Place("B", {200, 0, 100, 100});
   std::vector<std::string> seen;
-  a->OnSelected.Subscribe([&](Selectable*) { seen.push_back("A+"); });
-  a->OnDeselected.Subscribe([&](Selectable*) { seen.push_back("A-"); });
-  b->OnSelected.Subscribe([&](Selectable*) { seen.push_back("B+"); });
+  a->OnSelected.Subscribe([&](FingerSelectable*) { seen.push_back("A+"); });
+  a->OnDeselected.Subscribe([&](FingerSelectable*) { seen.push_back("A-"); });
+  b->OnSelected.Subscribe([&](FingerSelectable*) { seen.push_back("B+"); });
 
   Touch({50, 50});
   EXPECT_TRUE(a->isSelected());
@@ -148,7 +148,7 @@ TEST_F(PickedWorld, SelectByFingerSelectsWhatIsUnderTheFingerOnly) {
   EXPECT_TRUE(b->isSelected());
   selector->deselectWithNothing = true;
   Touch({150, 50});
-  EXPECT_TRUE(Selectable::AllSelected().empty());
+  EXPECT_TRUE(FingerSelectable::AllSelected().empty());
 
   a->SetEnabled(false);  // switched off: not selectable
   Touch({50, 50});
@@ -160,7 +160,7 @@ TEST_F(PickedWorld, SelectByFingerSelectsWhatIsUnderTheFingerOnly) {
 }
 
 TEST_F(PickedWorld, TheSelectingFingerIsKeptUntilItLifts) {
-  Selectable* a = Place("A", {0, 0, 100, 100});
+  FingerSelectable* a = Place("A", {0, 0, 100, 100});
   a->deselectOnUp = true;
   Gestures::SetOverUiTest([](Vector2 p) { return p.y > 90; });
   InputFeed::FingerDown(4, {50, 95});  // over the UI: the world search skips it
@@ -181,7 +181,7 @@ TEST_F(PickedWorld, TheSelectingFingerIsKeptUntilItLifts) {
 }
 
 TEST_F(PickedWorld, SelectOnTapWaitsForTheTap) {
-  Selectable* a = Place("A", {0, 0, 100, 100});
+  FingerSelectable* a = Place("A", {0, 0, 100, 100});
   selector->SetEnabled(false);
   selector->selectOn = SelectByFinger::SelectOn::FingerTap;
   selector->SetEnabled(true);

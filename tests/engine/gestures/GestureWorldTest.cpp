@@ -5,7 +5,7 @@
 #include "engine/gestures/DragTranslate.h"
 #include "engine/gestures/Gestures.h"
 #include "engine/gestures/SelectByFinger.h"
-#include "engine/gestures/Selectable.h"
+#include "engine/gestures/FingerSelectable.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
@@ -85,8 +85,8 @@ TEST_F(GestureWorldTest, WithoutAPickerTheNearestDrawnMeshIsSelected) {
   GameObject* back = Primitives::CreateObject(PrimitiveType::Cube);
   back->transform()->SetPosition({0, 0, 20});
   back->transform()->SetLocalScale({4, 4, 4});
-  auto* a = front->AddComponent<Selectable>();
-  auto* b = back->AddComponent<Selectable>();
+  auto* a = front->AddComponent<FingerSelectable>();
+  auto* b = back->AddComponent<FingerSelectable>();
   auto* selector = ctx.Create("Selector")->AddComponent<SelectByFinger>();
   auto touch = [&](Vector2 p) {
     InputFeed::FingerDown(0, p);

@@ -6,7 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/gestures/FingerFilter.h"
 #include "engine/gestures/Gestures.h"
-#include "engine/gestures/Selectable.h"
+#include "engine/gestures/FingerSelectable.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputScript.h"
 #include "tests/support/GameTestContext.h"
@@ -157,7 +157,7 @@ TEST_F(GesturesTest, FiltersOnStartOverUiCountAndSelection) {
 
   filter.requiredFingerCount = 0;
   GameObject* card = ctx.Create("Card");
-  auto* selectable = card->AddComponent<Selectable>();
+  auto* selectable = card->AddComponent<FingerSelectable>();
   filter.requiredSelectable = selectable;
   EXPECT_EQ(indexes(), std::vector<int>{});  // not selected
   selectable->Select();
@@ -216,7 +216,7 @@ TEST_F(GesturesTest, MirroredWindowFingerPinches) {
 TEST_F(GesturesTest, SwitchedOffTheLayerDropsFingersAndIgnoresTouchesBegunMeanwhile) {
   InputFeed::FingerDown(0, {10, 10});
   Step();
-  auto* held = ctx.Create("Held")->AddComponent<Selectable>();
+  auto* held = ctx.Create("Held")->AddComponent<FingerSelectable>();
   held->Select(Gestures::fingers()[0]);
   Gestures::SetEnabled(false);
   InputFeed::FingerDown(1, {20, 20});

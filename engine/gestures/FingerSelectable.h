@@ -11,10 +11,10 @@ namespace engine {
 
 // Marks an object as something a finger (through SelectByFinger) or code can select. A
 // switched-off selectable is deselected.
-class Selectable : public Behaviour {
+class FingerSelectable : public Behaviour {
  public:
-  Selectable() = default;
-  Selectable(const Selectable& other);
+  FingerSelectable() = default;
+  FingerSelectable(const FingerSelectable& other);
 
   bool isSelected() const { return selected_; }
   // The finger that selected it, while that finger is on the screen or lifting this frame.
@@ -25,14 +25,14 @@ class Selectable : public Behaviour {
   void Deselect();
 
   // Every selected selectable of the loaded scenes.
-  static std::vector<Selectable*> AllSelected();
+  static std::vector<FingerSelectable*> AllSelected();
   static void DeselectAll();
 
   // Deselect when the selecting finger lifts.
   bool deselectOnUp = false;
 
-  Event<Selectable*> OnSelected;
-  Event<Selectable*> OnDeselected;
+  Event<FingerSelectable*> OnSelected;
+  Event<FingerSelectable*> OnDeselected;
 
  protected:
   void OnEnable() override;
