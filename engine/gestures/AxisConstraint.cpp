@@ -4,6 +4,8 @@
 
 namespace engine {
 
+void AxisConstraint::OnCloned(const CloneMap& map) { relativeTo = map.Remap(relativeTo.get()); }
+
 void AxisConstraint::Apply() {
   Transform* t = transform();
   const bool world = space == Space::World;

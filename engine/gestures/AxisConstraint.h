@@ -25,6 +25,7 @@ class AxisConstraint : public Behaviour {
   static void ApplyAll(GameObject* object);
 
  protected:
+  void OnCloned(const CloneMap& map) override;
   void LateUpdate() override { Apply(); }
 };
 

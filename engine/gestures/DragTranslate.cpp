@@ -21,6 +21,11 @@ bool HitPlane(const Ray& ray, Vector3 point, Vector3 normal, Vector3& hit) {
 }
 }  // namespace
 
+void DragTranslate::OnCloned(const CloneMap& map) {
+  use.OnCloned(map);
+  camera = map.Remap(camera.get());
+}
+
 // Made now, the layer follows a touch from the frame it begins.
 void DragTranslate::OnEnable() { GestureSystem::Get(); }
 

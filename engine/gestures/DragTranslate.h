@@ -29,6 +29,7 @@ class DragTranslate : public Behaviour {
   void Translate(Vector2 fromScreen, Vector2 toScreen);
 
  protected:
+  void OnCloned(const CloneMap& map) override;
   void OnEnable() override;
   void Update() override;
 };

@@ -1,5 +1,7 @@
 #include "engine/gestures/FingerFilter.h"
 
+#include "engine/core/GameObject.h"
+
 #include "engine/gestures/Gestures.h"
 #include "engine/gestures/FingerSelectable.h"
 
@@ -17,6 +19,10 @@ std::vector<Finger*> FingerFilter::GetFingers(bool ignoreUpFingers) const {
   }
   if (requiredFingerCount > 0 && static_cast<int>(out.size()) != requiredFingerCount) out.clear();
   return out;
+}
+
+void FingerFilter::OnCloned(const CloneMap& map) {
+  if (requiredSelectable.token()) requiredSelectable = map.Remap(requiredSelectable.get());
 }
 
 }  // namespace engine

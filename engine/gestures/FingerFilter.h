@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class CloneMap;
 class FingerSelectable;
 
 // Which fingers a gesture component listens to: by default every finger on the screen (or
@@ -21,6 +22,8 @@ class FingerFilter {
   Ref<FingerSelectable> requiredSelectable;
 
   std::vector<Finger*> GetFingers(bool ignoreUpFingers = false) const;
+  // In a copied object tree: point at the copy of the required selectable when it was copied too.
+  void OnCloned(const CloneMap& map);
 };
 
 }  // namespace engine

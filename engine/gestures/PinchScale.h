@@ -15,6 +15,7 @@ class PinchScale : public Behaviour {
   float maxScale = 10.0f;
 
  protected:
+  void OnCloned(const CloneMap& map) override { use.OnCloned(map); }
   void OnEnable() override;
   void Update() override;
 };

@@ -36,6 +36,8 @@ void SelectByFinger::SelectUnder(Finger* finger) {
   if (chosen) chosen->Select(finger);
 }
 
+void SelectByFinger::OnCloned(const CloneMap& map) { camera = map.Remap(camera.get()); }
+
 void SelectByFinger::OnEnable() {
   auto& event = selectOn == SelectOn::FingerDown ? Gestures::OnFingerDown() : Gestures::OnFingerTap();
   subscription_ = event.Subscribe(this, &SelectByFinger::SelectUnder);

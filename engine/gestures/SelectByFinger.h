@@ -35,6 +35,7 @@ class SelectByFinger : public Behaviour {
   void SelectUnder(Finger* finger);
 
  protected:
+  void OnCloned(const CloneMap& map) override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -17,6 +17,7 @@ class TwistRotate : public Behaviour {
   Space space = Space::World;
 
  protected:
+  void OnCloned(const CloneMap& map) override { use.OnCloned(map); }
   void OnEnable() override;
   void Update() override;
 };

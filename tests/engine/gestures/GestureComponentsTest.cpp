@@ -62,6 +62,21 @@ TEST_F(GestureComponentsTest, DragTranslateFollowsTheFingerWithinItsConstraints)
   ExpectNear(card->transform()->position(), {0, 50, 2});
 }
 
+TEST_F(GestureComponentsTest, ACopiedObjectDragsByItsOwnSelectableAndReference) {
+  GameObject* card = ctx.Create("Card");
+  GameObject* rail = ctx.Create("Rail", card->transform());
+  auto* drag = card->AddComponent<DragTranslate>();
+  drag->use.requiredSelectable = card->AddComponent<FingerSelectable>();
+  auto* box = card->AddComponent<AxisConstraint>();
+  box->constrainY = true;
+  box->relativeTo = rail->transform();
+
+  GameObject* copy = Object::Instantiate(card);
+  auto* copiedDrag = copy->GetComponent<DragTranslate>();
+  EXPECT_EQ(copiedDrag->use.requiredSelectable.get(), copy->GetComponent<FingerSelectable>());
+  EXPECT_EQ(copy->GetComponent<AxisConstraint>()->relativeTo.get(), copy->transform()->GetChild(0));
+}
+
 TEST_F(GestureComponentsTest, DragStartedOverUiDoesNotMoveTheWorld) {
   Gestures::SetOverUiTest([](Vector2 p) { return p.x < 50; });
   GameObject* box = ctx.Create("Box");
