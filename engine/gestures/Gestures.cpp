@@ -3,7 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/gestures/GestureCamera.h"
 #include "engine/gestures/GestureSystem.h"
-#include "engine/gestures/RendererPick.h"
+#include "engine/gestures/DefaultPick.h"
 
 namespace engine {
 
@@ -74,7 +74,14 @@ void Gestures::SetPicker(PickSpace space, Picker picker) { S().pickers[static_ca
 GameObject* Gestures::Pick(PickSpace space, Vector2 screenPoint, LayerMask mask, const Camera* camera) {
   const auto& picker = S().pickers[static_cast<std::size_t>(space)];
   if (picker) return picker(screenPoint, mask, camera);
-  if (space == PickSpace::World3D) return RendererPick::Pick(screenPoint, mask, GestureCamera::Resolve(camera));
+  switch (space) {
+    case PickSpace::World3D:
+      return DefaultPick::World3D(screenPoint, mask, GestureCamera::Resolve(camera));
+    case PickSpace::World2D:
+      return DefaultPick::World2D(screenPoint, mask, GestureCamera::Resolve(camera));
+    case PickSpace::Ui:
+      return nullptr;
+  }
   return nullptr;
 }
 

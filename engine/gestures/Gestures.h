@@ -63,7 +63,7 @@ class Gestures {
 
   // The nearest object under a screen point in one space, or null: what SelectByFinger selects.
   // The camera is the one to look through (null: the main camera). Without a picker set, the
-  // 3D search hits the meshes renderers draw (RendererPick) and the others find nothing.
+  // world searches hit the physics colliders (DefaultPick) and the UI search finds nothing.
   using Picker = std::function<GameObject*(Vector2 screenPoint, LayerMask mask, const Camera* camera)>;
   static void SetPicker(PickSpace space, Picker picker);
   static GameObject* Pick(PickSpace space, Vector2 screenPoint, LayerMask mask, const Camera* camera = nullptr);

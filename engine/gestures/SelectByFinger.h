@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/gestures/Finger.h"
 #include "engine/gestures/PickSpace.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ class SelectByFinger : public Behaviour {
 
   PickSpace space = PickSpace::World3D;
   SelectOn selectOn = SelectOn::FingerDown;
-  LayerMask layerMask;
+  LayerMask layerMask{Physics::DefaultRaycastLayers};
   // The camera of world searches: when unset the main camera.
   Ref<Camera> camera;
   // World searches skip fingers that went down over the UI.

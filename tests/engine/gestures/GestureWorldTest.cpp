@@ -9,7 +9,9 @@
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Primitives.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/engine/gestures/ExpectNear.h"
 #include "tests/support/GameTestContext.h"
 
@@ -79,12 +81,16 @@ TEST_F(GestureWorldTest, PlaneDragSlidesOnTheGroundUnderTheFinger) {
   EXPECT_NEAR(seen.y, start.y + 120, 1e-2f);
 }
 
-TEST_F(GestureWorldTest, WithoutAPickerTheNearestDrawnMeshIsSelected) {
-  GameObject* front = Primitives::CreateObject(PrimitiveType::Cube);
+TEST_F(GestureWorldTest, WithoutAPickerTheNearestColliderIsSelected) {
+  GameObject* front = ctx.Create("Front");
   front->transform()->SetPosition({0, 0, 10});
-  GameObject* back = Primitives::CreateObject(PrimitiveType::Cube);
+  front->AddComponent<BoxCollider>();
+  GameObject* back = ctx.Create("Back");
   back->transform()->SetPosition({0, 0, 20});
-  back->transform()->SetLocalScale({4, 4, 4});
+  back->AddComponent<BoxCollider>()->SetSize({4, 4, 4});
+  GameObject* part = ctx.Create("Part", back->transform());  // the hit lands on a child of the selectable
+  part->transform()->SetLocalPosition({0, 3, 0});
+  part->AddComponent<SphereCollider>();
   auto* a = front->AddComponent<FingerSelectable>();
   auto* b = back->AddComponent<FingerSelectable>();
   auto* selector = ctx.Create("Selector")->AddComponent<SelectByFinger>();
@@ -94,21 +100,38 @@ TEST_F(GestureWorldTest, WithoutAPickerTheNearestDrawnMeshIsSelected) {
     InputFeed::FingerUp(0);
     ctx.Frames(2);
   };
+  auto above = [&](Vector3 world) {
+    const Vector3 s = camera->WorldToScreenPoint(world);
+    return Vector2(s.x, s.y);
+  };
 
   touch({270, 480});
   EXPECT_TRUE(a->isSelected());
   EXPECT_FALSE(b->isSelected());
-  touch({270 + 60, 480});  // past the front cube (about 42 px wide), on the big one behind
+  touch(above({1.5f, 0, 18}));  // past the front box, on the big one behind
   EXPECT_FALSE(a->isSelected());
   EXPECT_TRUE(b->isSelected());
   touch({20, 20});
   EXPECT_FALSE(b->isSelected());
+  touch(above({0, 3, 20}));
+  EXPECT_TRUE(b->isSelected());
 
   front->SetLayer(5);
   selector->layerMask = LayerMask(~(1 << 5));
   touch({270, 480});
   EXPECT_FALSE(a->isSelected());
   EXPECT_TRUE(b->isSelected());
+}
+
+TEST_F(GestureWorldTest, TheTwoDimensionalSearchLooksWhereTheRayMeetsTheFlatWorld) {
+  camera->transform()->SetPosition({0, 0, -10});
+  GameObject* coin = ctx.Create("Coin");
+  coin->transform()->SetPosition({2, 1, 0});
+  coin->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+  const Vector3 s = camera->WorldToScreenPoint({2, 1, 0});
+  EXPECT_EQ(Gestures::Pick(PickSpace::World2D, {s.x, s.y}, LayerMask()), coin);
+  EXPECT_EQ(Gestures::Pick(PickSpace::World2D, {270, 480}, LayerMask()), nullptr);
+  EXPECT_EQ(Gestures::Pick(PickSpace::Ui, {s.x, s.y}, LayerMask()), nullptr);  // no UI
 }
 
 }  // namespace
