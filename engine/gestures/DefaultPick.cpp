@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -27,6 +28,15 @@ GameObject* DefaultPick::World2D(Vector2 screenPoint, LayerMask mask, const Came
   const Vector3 p = ray.GetPoint(t);
   Collider2D* hit = Physics2D::OverlapPoint({p.x, p.y}, mask.value);
   return hit ? hit->gameObject() : nullptr;
+}
+
+GameObject* DefaultPick::Ui(Vector2 screenPoint, LayerMask mask) {
+  EventSystem* events = EventSystem::current();
+  if (!events) return nullptr;
+  for (const RaycastResult& hit : events->RaycastAll(screenPoint)) {
+    if (mask.Contains(hit.gameObject->layer())) return hit.gameObject;
+  }
+  return nullptr;
 }
 
 }  // namespace engine

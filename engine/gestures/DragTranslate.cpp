@@ -6,6 +6,7 @@
 #include "engine/gestures/GestureSystem.h"
 #include "engine/gestures/Gestures.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -39,7 +40,12 @@ void DragTranslate::Update() {
 
 void DragTranslate::Translate(Vector2 fromScreen, Vector2 toScreen) {
   Transform* t = transform();
-  const Camera* view = GestureCamera::Resolve(camera.get());
+  const Camera* view = camera.get();
+  if (!view) {
+    // A canvas element is dragged through its canvas's camera: none for an overlay.
+    const Canvas* canvas = gameObject()->GetComponentInParent<Canvas>();
+    view = canvas ? canvas->eventCamera() : GestureCamera::Resolve(nullptr);
+  }
   if (mode == Mode::Screen) {
     const Vector3 screen = GestureCamera::WorldToScreen(t->position(), view);
     const Vector2 moved = Vector2(screen.x, screen.y) + (toScreen - fromScreen);

@@ -20,8 +20,8 @@ class DragTranslate : public Behaviour {
 
   FingerFilter use;
   Mode mode = Mode::Screen;
-  // The camera to drag through: when unset the main camera, and with none screen pixels are
-  // world units (see GestureCamera).
+  // The camera to drag through. When unset: for an object on a canvas the canvas's event camera
+  // (none for an overlay, whose world is screen pixels), else the main camera (see GestureCamera).
   Ref<Camera> camera;
   Vector3 planeNormal = Vector3::up();
 

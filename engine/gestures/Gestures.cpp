@@ -3,6 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/gestures/GestureCamera.h"
 #include "engine/gestures/GestureSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/gestures/DefaultPick.h"
 
 namespace engine {
@@ -65,8 +66,9 @@ std::vector<Finger*> Gestures::GetFingers(bool ignoreStartedOverUi, bool ignoreU
 void Gestures::SetOverUiTest(OverUiTest test) { S().overUiTest = std::move(test); }
 
 bool Gestures::IsOverUi(Vector2 screenPoint) {
-  const auto& test = S().overUiTest;
-  return test && test(screenPoint);
+  if (const auto& test = S().overUiTest) return test(screenPoint);
+  EventSystem* events = EventSystem::current();
+  return events && events->IsScreenPointOverGameObject(screenPoint);
 }
 
 void Gestures::SetPicker(PickSpace space, Picker picker) { S().pickers[static_cast<std::size_t>(space)] = std::move(picker); }
@@ -80,7 +82,7 @@ GameObject* Gestures::Pick(PickSpace space, Vector2 screenPoint, LayerMask mask,
     case PickSpace::World2D:
       return DefaultPick::World2D(screenPoint, mask, GestureCamera::Resolve(camera));
     case PickSpace::Ui:
-      return nullptr;
+      return DefaultPick::Ui(screenPoint, mask);
   }
   return nullptr;
 }

@@ -56,14 +56,16 @@ class Gestures {
   static const std::vector<Finger*>& fingers();
   static std::vector<Finger*> GetFingers(bool ignoreStartedOverUi = false, bool ignoreUpFingers = false);
 
-  // Whether the canvas UI is under a screen point. Answers false until a test is set.
+  // Whether the canvas UI is under a screen point: the current event system's answer (false
+  // without one) unless a test is set.
   using OverUiTest = std::function<bool(Vector2 screenPoint)>;
   static void SetOverUiTest(OverUiTest test);
   static bool IsOverUi(Vector2 screenPoint);
 
   // The nearest object under a screen point in one space, or null: what SelectByFinger selects.
   // The camera is the one to look through (null: the main camera). Without a picker set, the
-  // world searches hit the physics colliders (DefaultPick) and the UI search finds nothing.
+  // world searches hit the physics colliders (DefaultPick) and the UI search takes the front-most
+  // UI object of the current event system's raycast.
   using Picker = std::function<GameObject*(Vector2 screenPoint, LayerMask mask, const Camera* camera)>;
   static void SetPicker(PickSpace space, Picker picker);
   static GameObject* Pick(PickSpace space, Vector2 screenPoint, LayerMask mask, const Camera* camera = nullptr);
