@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 
+#include "app/WindowInput.h"
 #include "content/Content.h"
 #include "core/save/ApplicationTracker.h"
 #include "core/save/SaveService.h"
@@ -138,7 +140,11 @@ int Run(const Options& options) {
       engine::Log::Error("OpenGL backend unavailable (" + error + "): drawing nothing");
     }
   }
-  if (window) window->AttachToEngine();
+  std::optional<WindowInput> windowInput;
+  if (window) {
+    window->AttachToEngine();
+    windowInput.emplace();
+  }
   // Sound only with a window; without a device the audio system falls back to null audio.
   if (!headless && !options.mute) engine::AudioSystem::Get().SetBackend(std::make_unique<engine::SdlAudioBackend>());
   std::uint32_t seed = options.seed ? *options.seed : ClockSeed();

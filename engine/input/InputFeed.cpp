@@ -71,13 +71,7 @@ void InputFeed::PointerUp(int button, float x, float y) {
 
 void InputFeed::SetMirrorKey(KeyCode key) { InputSystem::Get().window().mirrorKey = key; }
 
-void InputFeed::CancelAll() {
-  auto& w = InputSystem::Get().window();
-  w.held = false;
-  w.mirrorKeyHeld = false;
-  w.mirrorFinger = false;
-  Push(Kind::CancelAll, 0, {}, false);
-}
+void InputFeed::CancelAll() { InputSystem::Get().CancelAll(); }
 
 void InputFeed::KeyDown(KeyCode key) {
   auto& w = InputSystem::Get().window();

@@ -18,7 +18,8 @@ class InputFeed {
   static void PointerMove(float x, float y);
   static void PointerUp(int button, float x, float y);
   static void SetMirrorKey(KeyCode key);
-  // Focus lost: every finger is cancelled, every key and button released.
+  // Every finger cancelled, every key and button released (the input system does this itself
+  // when the application loses focus).
   static void CancelAll();
 
   // Keys and text, from the window or injected.

@@ -13,6 +13,9 @@ bool Finished(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::
 
 InputSystem::InputSystem(Engine& engine) : engine_(engine) {
   hook_ = engine_.AddHook(Phase::Input, [this] { Advance(); }, 0);
+  focus_ = engine_.focusChanged().Subscribe([this](bool focused) {
+    if (!focused) CancelAll();
+  });
 }
 
 InputSystem::~InputSystem() { engine_.RemoveHook(hook_); }
@@ -25,6 +28,15 @@ InputSystem* InputSystem::Find() {
 }
 
 void InputSystem::Push(InputEvent event) { queue_.push_back(std::move(event)); }
+
+void InputSystem::CancelAll() {
+  window_.held = false;
+  window_.mirrorKeyHeld = false;
+  window_.mirrorFinger = false;
+  InputEvent e;
+  e.kind = InputEvent::Kind::CancelAll;
+  Push(std::move(e));
+}
 
 void InputSystem::AddScript(std::shared_ptr<InputScriptRun> run) { scripts_.push_back(std::move(run)); }
 
@@ -113,7 +125,7 @@ bool InputSystem::Apply(const InputEvent& e) {
       inputString_ += e.text;
       return true;
     case Kind::CancelAll:
-      return CancelAll();
+      return ApplyCancelAll();
   }
   return true;
 }
@@ -252,7 +264,7 @@ bool InputSystem::SetKey(KeyCode key, bool down) {
   return true;
 }
 
-bool InputSystem::CancelAll() {
+bool InputSystem::ApplyCancelAll() {
   const bool pressedThisFrame =
       keysDown_.any() || std::any_of(mouseDown_.begin(), mouseDown_.end(), [](bool b) { return b; }) ||
       std::any_of(contacts_.begin(), contacts_.end(), [](const Contact& c) { return c.touch.phase == TouchPhase::Began; });

@@ -45,6 +45,9 @@ class InputSystem final : public EngineModule {
   static InputSystem* Find();
 
   void Push(InputEvent event);
+  // Every finger cancelled, every key and button released at the next input step; also done
+  // when the application loses focus.
+  void CancelAll();
   void AddScript(std::shared_ptr<InputScriptRun> run);
 
   const std::vector<Touch>& touches() const { return touches_; }
@@ -105,7 +108,7 @@ class InputSystem final : public EngineModule {
   bool FingerUp(int id, bool hasPosition, Vector2 position, bool cancel);
   bool SetButton(int button, bool down, bool hasPosition, Vector2 position);
   bool SetKey(KeyCode key, bool down);
-  bool CancelAll();
+  bool ApplyCancelAll();
   void FinishFrame();
   Contact* FindContact(int id);
   bool HasActiveContact() const;
@@ -113,6 +116,7 @@ class InputSystem final : public EngineModule {
 
   Engine& engine_;
   Engine::HookId hook_ = 0;
+  ScopedSubscription focus_;
   double now_ = 0.0;
 
   std::vector<InputEvent> queue_;

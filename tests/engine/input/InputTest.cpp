@@ -245,7 +245,7 @@ TEST_F(InputTest, LosingFocusCancelsFingersAndReleasesKeys) {
   InputFeed::PointerDown(0, 10, 10);
   InputFeed::FingerDown(2, {20, 20});
   InputFeed::KeyDown(KeyCode::Space);
-  InputFeed::CancelAll();
+  ctx.engine().SetFocused(false);
   ctx.Frame();
   EXPECT_EQ(Input::touchCount(), 2);  // pressed this frame: the cancel comes next frame
   ctx.Frame();
