@@ -134,14 +134,16 @@ TEST_F(ApplicationTest, EveryFaultOfTheServerEndsInOneErrorCallback) {
        Session::ErrorCode::ErrorNetworkFailure,
        AppConfiguration::ErrorCode::ErrorNetwork},
   };
-  Parlen::Application::SetRequestTimeout(0.3);
   auto& server = StartServer();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     server.SetFaults({});
+    // A loaded machine (sanitizers, parallel tests) must not make the healthy set-up time out.
+    Parlen::Application::SetRequestTimeout(10.0);
     auto open = OpenSession();
     AppConfiguration configuration(*open);
     server.SetFaults(c.faults);
+    Parlen::Application::SetRequestTimeout(c.faults.latencyMs > 0 ? 0.3 : 10.0);
 
     Session fresh(Parameters());
     int sessionCalls = 0, fetchCalls = 0, successes = 0;
