@@ -117,6 +117,7 @@ WindowInput::WindowInput() {
     if (KeyCode k = KeyFromWindow(e.key); k != KeyCode::None) InputFeed::KeyUp(k);
   }));
   subscriptions_.emplace_back(events.textInput.Subscribe([](const std::string& text) { InputFeed::Text(text); }));
+  subscriptions_.emplace_back(events.wheel.Subscribe([](engine::Vector2 steps) { InputFeed::Wheel(steps); }));
 }
 
 }  // namespace app

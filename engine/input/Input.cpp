@@ -48,6 +48,10 @@ bool Input::simulateMouseWithTouches() {
 }
 void Input::SetSimulateMouseWithTouches(bool enabled) { InputSystem::Get().SetSimulateMouseWithTouches(enabled); }
 
+Vector2 Input::mouseScrollDelta() {
+  return Read(Vector2::zero(), [](const InputSystem& s) { return s.mouseScrollDelta(); });
+}
+
 Vector2 Input::mousePosition() {
   return Read(Vector2::zero(), [](const InputSystem& s) { return s.mousePosition(); });
 }

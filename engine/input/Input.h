@@ -28,6 +28,8 @@ class Input {
   static void SetSimulateMouseWithTouches(bool enabled);
 
   static Vector2 mousePosition();
+  // Wheel steps this frame (y up).
+  static Vector2 mouseScrollDelta();
   // Buttons 0 (left), 1 (right), 2 (middle): pressed this frame, held, released this frame.
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButton(int button);

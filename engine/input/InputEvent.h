@@ -20,6 +20,7 @@ struct InputEvent {
     KeyDown,
     KeyUp,
     Text,
+    Wheel,
     CancelAll
   };
   Kind kind = Kind::MouseMove;

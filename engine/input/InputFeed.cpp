@@ -102,6 +102,13 @@ void InputFeed::Text(std::string_view utf8) {
   InputSystem::Get().Push(std::move(e));
 }
 
+void InputFeed::Wheel(Vector2 delta) {
+  InputEvent e;
+  e.kind = Kind::Wheel;
+  e.position = delta;
+  InputSystem::Get().Push(std::move(e));
+}
+
 void InputFeed::FingerDown(int fingerId, Vector2 position) { Push(Kind::FingerDown, fingerId, position, true); }
 void InputFeed::FingerMove(int fingerId, Vector2 position) { Push(Kind::FingerMove, fingerId, position, true); }
 void InputFeed::FingerUp(int fingerId, Vector2 position) { Push(Kind::FingerUp, fingerId, position, true); }

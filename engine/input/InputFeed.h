@@ -26,6 +26,8 @@ class InputFeed {
   static void KeyDown(KeyCode key);
   static void KeyUp(KeyCode key);
   static void Text(std::string_view utf8);
+  // Wheel steps this frame (y up).
+  static void Wheel(Vector2 delta);
 
   // Fingers injected directly (tests, tools). A finger id already down moves instead.
   static void FingerDown(int fingerId, Vector2 position);

@@ -76,6 +76,7 @@ void InputSystem::BeginFrame() {
   keysDown_.reset();
   keysUp_.reset();
   inputString_.clear();
+  scrollDelta_ = Vector2::zero();
 }
 
 void InputSystem::FinishFrame() {
@@ -123,6 +124,9 @@ bool InputSystem::Apply(const InputEvent& e) {
       return SetKey(e.key, false);
     case Kind::Text:
       inputString_ += e.text;
+      return true;
+    case Kind::Wheel:
+      scrollDelta_ += e.position;
       return true;
     case Kind::CancelAll:
       return ApplyCancelAll();

@@ -57,6 +57,7 @@ class InputSystem final : public EngineModule {
   void SetSimulateMouseWithTouches(bool enabled) { simulateMouse_ = enabled; }
 
   Vector2 mousePosition() const { return mousePosition_; }
+  Vector2 mouseScrollDelta() const { return scrollDelta_; }
   bool MouseButton(int button) const { return ValidButton(button) && mouseHeld_[button]; }
   bool MouseButtonDown(int button) const { return ValidButton(button) && mouseDown_[button]; }
   bool MouseButtonUp(int button) const { return ValidButton(button) && mouseUp_[button]; }
@@ -130,6 +131,7 @@ class InputSystem final : public EngineModule {
   bool simulateMouse_ = true;
 
   Vector2 mousePosition_;
+  Vector2 scrollDelta_;
   std::array<bool, kMouseButtons> mouseHeld_{};
   std::array<bool, kMouseButtons> mouseDown_{};
   std::array<bool, kMouseButtons> mouseUp_{};

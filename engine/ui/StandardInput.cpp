@@ -12,6 +12,7 @@ StandardInput& StandardInput::Instance() {
 int StandardInput::touchCount() const { return Input::touchCount(); }
 Touch StandardInput::GetTouch(int index) const { return Input::GetTouch(index); }
 Vector2 StandardInput::mousePosition() const { return Input::mousePosition(); }
+Vector2 StandardInput::mouseScrollDelta() const { return Input::mouseScrollDelta(); }
 bool StandardInput::GetMouseButtonDown(int button) const { return Input::GetMouseButtonDown(button); }
 bool StandardInput::GetMouseButton(int button) const { return Input::GetMouseButton(button); }
 bool StandardInput::GetMouseButtonUp(int button) const { return Input::GetMouseButtonUp(button); }

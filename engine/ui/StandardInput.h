@@ -13,6 +13,7 @@ class StandardInput final : public BaseInput {
   int touchCount() const override;
   Touch GetTouch(int index) const override;
   Vector2 mousePosition() const override;
+  Vector2 mouseScrollDelta() const override;
   bool GetMouseButtonDown(int button) const override;
   bool GetMouseButton(int button) const override;
   bool GetMouseButtonUp(int button) const override;

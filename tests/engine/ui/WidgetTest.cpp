@@ -126,6 +126,25 @@ TEST(ScrollRect, NormalizedPositionMapsTheContentAcrossTheView) {
   EXPECT_FLOAT_EQ(small->verticalNormalizedPosition(), 0.0f);
 }
 
+TEST(ScrollRect, TheMouseWheelOverTheViewScrollsIt) {
+  UiTest ui;
+  ScrollRect* scroll = UiBuilder::CreateScrollView("scroll", ui.root, {200, 200});  // screen y 200..400
+  AddRows(scroll, 10);
+  ui.Frame();
+  engine::InputFeed::PointerMove(400, 300);
+  ui.Frame();
+  float before = scroll->content()->anchoredPosition().y;
+  engine::InputFeed::Wheel({0, -1});  // one step down the list
+  ui.Frame();
+  EXPECT_GT(scroll->content()->anchoredPosition().y, before);
+  engine::InputFeed::PointerMove(10, 10);  // outside the view
+  ui.Frame();
+  float outside = scroll->content()->anchoredPosition().y;
+  engine::InputFeed::Wheel({0, -1});
+  ui.Frame();
+  EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, outside);
+}
+
 TEST(ScrollRect, DraggingMovesTheContentElasticallyAndInertiaGlidesOn) {
   UiTest ui;
   ScrollRect* scroll = UiBuilder::CreateScrollView("scroll", ui.root, {200, 200});  // screen y 200..400
