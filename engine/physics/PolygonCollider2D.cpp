@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -72,20 +73,45 @@ bool Solid(const b2Vec2* v, int n) {
 
 }  // namespace
 
-PolygonCollider2D::PolygonCollider2D() : points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}} {}
+PolygonCollider2D::PolygonCollider2D() : paths_{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}} {}
 PolygonCollider2D::PolygonCollider2D(const PolygonCollider2D& other) = default;
 PolygonCollider2D::~PolygonCollider2D() = default;
 
+const std::vector<Vector2>& PolygonCollider2D::points() const {
+  static const std::vector<Vector2> kNone;
+  return paths_.empty() ? kNone : paths_.front();
+}
+
 void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
-  points_ = std::move(points);
+  paths_.assign(1, std::move(points));
+  ShapeChanged();
+}
+
+void PolygonCollider2D::SetPathCount(int count) {
+  paths_.resize(static_cast<std::size_t>(std::max(0, count)));
+  ShapeChanged();
+}
+
+std::vector<Vector2> PolygonCollider2D::GetPath(int index) const {
+  if (index < 0 || index >= pathCount()) return {};
+  return paths_[static_cast<std::size_t>(index)];
+}
+
+void PolygonCollider2D::SetPath(int index, std::vector<Vector2> points) {
+  if (index < 0 || index >= pathCount()) return;
+  paths_[static_cast<std::size_t>(index)] = std::move(points);
   ShapeChanged();
 }
 
 void PolygonCollider2D::AddShapes(b2Body& body, const b2Transform& frame, Vector2 scale) {
-  if (points_.size() < 3) return;
+  for (const auto& path : paths_) AddPath(body, frame, scale, path);
+}
+
+void PolygonCollider2D::AddPath(b2Body& body, const b2Transform& frame, Vector2 scale, const std::vector<Vector2>& path) {
+  if (path.size() < 3) return;
   std::vector<Vector2> p;
-  p.reserve(points_.size());
-  for (const Vector2& v : points_) p.push_back(Vector2::Scale(v + offset(), scale));
+  p.reserve(path.size());
+  for (const Vector2& v : path) p.push_back(Vector2::Scale(v + offset(), scale));
   if (SignedArea(p) < 0.0f) std::reverse(p.begin(), p.end());
   auto add = [&](const Vector2* pts, int n) {
     b2Vec2 v[b2_maxPolygonVertices];

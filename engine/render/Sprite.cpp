@@ -44,6 +44,11 @@ Bounds Sprite::bounds() const {
   return Bounds(Vector3(centre.x, centre.y, 0.0f), Vector3(size.x, size.y, 0.0f));
 }
 
+std::vector<Vector2> Sprite::GetPhysicsShape(int index) const {
+  if (index < 0 || index >= GetPhysicsShapeCount()) return {};
+  return physicsShapes_[static_cast<std::size_t>(index)];
+}
+
 void Sprite::Register(std::shared_ptr<Sprite> sprite) {
   if (!sprite) return;
   std::string name = sprite->name();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Asset.h"
 #include "engine/math/Bounds.h"
@@ -38,6 +39,12 @@ class Sprite : public Asset {
   // Local box in world units, the pivot at the origin.
   Bounds bounds() const;
 
+  // Outlines for 2D colliders, each a closed path of points in world units about the pivot.
+  int GetPhysicsShapeCount() const { return static_cast<int>(physicsShapes_.size()); }
+  // Empty for an index out of range.
+  std::vector<Vector2> GetPhysicsShape(int index) const;
+  void SetPhysicsShapes(std::vector<std::vector<Vector2>> shapes) { physicsShapes_ = std::move(shapes); }
+
   // Per engine. Registering a second sprite under a name replaces the first.
   static void Register(std::shared_ptr<Sprite> sprite);
   static void Register(std::string name, std::shared_ptr<Sprite> sprite);
@@ -50,6 +57,7 @@ class Sprite : public Asset {
   Vector2 pivot_;
   float pixelsPerUnit_ = 100.0f;
   Vector4 border_;
+  std::vector<std::vector<Vector2>> physicsShapes_;
 };
 
 }  // namespace engine

@@ -67,7 +67,8 @@ EventSystem::EventSystem(const EventSystem& other)
     : Behaviour(other),
       dragThresholdAtReferenceDpi(other.dragThresholdAtReferenceDpi),
       multiClickTime(other.multiClickTime),
-      inputOverride_(other.inputOverride_) {}
+      inputOverride_(other.inputOverride_),
+      fixedPixelDrag_(other.fixedPixelDrag_) {}
 
 EventSystem::~EventSystem() = default;
 
@@ -79,6 +80,7 @@ EventSystem* EventSystem::current() {
 void EventSystem::MakeCurrent() { UiModule::Get().MakeCurrent(this); }
 
 int EventSystem::pixelDragThreshold() const {
+  if (fixedPixelDrag_ >= 0) return fixedPixelDrag_;
   float dpi = Screen::dpi() > 0.0f ? Screen::dpi() : kReferenceDpi;
   return std::max(1, static_cast<int>(std::lround(dragThresholdAtReferenceDpi * dpi / kReferenceDpi)));
 }

@@ -43,8 +43,10 @@ class EventSystem : public Behaviour {
   // that still counts them as a double (or triple) click.
   float dragThresholdAtReferenceDpi = 10.0f;
   float multiClickTime = 0.3f;
-  // The drag threshold in pixels for the current screen.
+  // The drag threshold in pixels for the current screen: scaled from the reference dpi until
+  // set in pixels (negative values count as 0).
   int pixelDragThreshold() const;
+  void SetPixelDragThreshold(int pixels) { fixedPixelDrag_ = pixels < 0 ? 0 : pixels; }
 
   GameObject* currentSelectedGameObject() const { return selected_.get(); }
   // Deselects the selected object (it gets deselect) and selects `go` (it gets select).
@@ -96,6 +98,7 @@ class EventSystem : public Behaviour {
   std::shared_ptr<BaseInput> inputOverride_;
   Vector2 lastTouchPosition_;
   bool touchSeen_ = false;
+  int fixedPixelDrag_ = -1;
 };
 
 }  // namespace engine

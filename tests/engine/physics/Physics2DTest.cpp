@@ -189,3 +189,29 @@ TEST_F(Physics2DTest, ConcavePolygonKeepsItsNotch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Physics2DTest, EveryPathOfAPolygonIsSolidAndTheGapBetweenIsNot) {
+  auto* poly = ctx.Create("two squares")->AddComponent<PolygonCollider2D>();
+  poly->SetPathCount(2);
+  poly->SetPath(0, {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+  poly->SetPath(1, {{3, 0}, {4, 0}, {4, 1}, {3, 1}});
+  poly->SetPath(2, {{9, 9}, {10, 9}, {10, 10}});  // beyond the count: ignored
+  EXPECT_EQ(poly->pathCount(), 2);
+  EXPECT_EQ(poly->points(), poly->GetPath(0));
+  EXPECT_NE(Physics2D::OverlapPoint({0.5f, 0.5f}), nullptr);
+  EXPECT_NE(Physics2D::OverlapPoint({3.5f, 0.5f}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({2.0f, 0.5f}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({9.8f, 9.5f}), nullptr);
+
+  poly->SetPoints({{3, 0}, {4, 0}, {4, 1}, {3, 1}});
+  EXPECT_EQ(poly->pathCount(), 1);
+  EXPECT_EQ(Physics2D::OverlapPoint({0.5f, 0.5f}), nullptr);
+  EXPECT_NE(Physics2D::OverlapPoint({3.5f, 0.5f}), nullptr);
+  poly->SetPathCount(0);
+  EXPECT_TRUE(poly->points().empty());
+  EXPECT_EQ(Physics2D::OverlapPoint({3.5f, 0.5f}), nullptr);
+}
+
+}  // namespace
