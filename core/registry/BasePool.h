@@ -2,20 +2,21 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/pool/IPoolable.h"
 
 namespace RuzaduVaved {
 
 // A component the object pool hands out and takes back.
-class BasePool : public engine::Behaviour {
+class BasePool : public engine::Behaviour, public engine::IPoolable {
  public:
   engine::Event<> OnSpawnEvent;
   engine::Event<> OnDespawnEvent;
 
-  virtual void OnSpawn() {
+  void OnSpawn() override {
     OnSpawned();
     OnSpawnEvent.Raise();
   }
-  virtual void OnDespawn() {
+  void OnDespawn() override {
     OnDespawnEvent.Raise();
     OnDespawned();
   }

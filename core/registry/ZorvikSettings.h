@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/registry/SceneReference.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/render/Sprite.h"
 
 namespace RuzaduVaved::CurrencySystem {
 class CurrencyScriptable;
@@ -18,7 +20,7 @@ class ZorvikSettings : public engine::Asset {
  public:
   static constexpr const char* kResourceName = "ZorvikSettings";
 
-  const engine::Ref<engine::Asset>& LoadingSprite() const { return loadingSprite; }
+  const std::shared_ptr<engine::Sprite>& LoadingSprite() const { return loadingSprite; }
   engine::Color LoadingColor() const { return loadingColor; }
   const SceneReference& MainScene() const { return mainScene; }
   const SceneReference& InitialScene() const { return initialScene; }
@@ -28,8 +30,7 @@ class ZorvikSettings : public engine::Asset {
     return currencyScriptables;
   }
 
-  // The picture of the loading panel; a picture asset once the renderer provides one.
-  engine::Ref<engine::Asset> loadingSprite;
+  std::shared_ptr<engine::Sprite> loadingSprite;
   engine::Color loadingColor;
   SceneReference mainScene;
   SceneReference initialScene;
