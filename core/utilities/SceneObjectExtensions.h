@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Bounds.h"
 
 namespace RuzaduVaved {
 
@@ -10,6 +11,15 @@ class SceneObjectExtensions {
  public:
   // Whether the object's scene has a build index below 0 (not a scene of the build).
   static bool IsTemplate(const engine::GameObject* go);
+
+  // The box around the world bounds of the enabled renderers of the object and of its active
+  // descendants; an empty box at the origin when there is none.
+  static engine::Bounds GetVisibleBounds(const engine::GameObject* go);
+  // The same over every renderer, enabled or not.
+  static engine::Bounds GetBounds(const engine::GameObject* go);
+  // Multiplies the local scale by the smallest ratio of target size to visible size over the
+  // axes the visible box has extent on; unchanged when it has none.
+  static void ScaleToBounds(engine::GameObject* go, const engine::Bounds& target);
 
   template <class T>
   static T* GetOrAddComponent(engine::GameObject* go) {

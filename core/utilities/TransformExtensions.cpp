@@ -1,6 +1,8 @@
 #include "core/utilities/TransformExtensions.h"
 
 #include "core/utilities/SceneObjectExtensions.h"
+#include "core/utilities/Vector3Extensions.h"
+#include "engine/ui/Canvas.h"
 
 namespace RuzaduVaved {
 
@@ -69,5 +71,15 @@ void TransformExtensions::SetLayer(Transform* root, int layer) {
 }
 
 bool TransformExtensions::IsTemplate(const Transform* t) { return t && SceneObjectExtensions::IsTemplate(t->gameObject()); }
+
+bool TransformExtensions::IsVisibleToCamera(const Transform* t, const engine::Camera* camera) {
+  return t && Vector3Extensions::IsVisibleToCamera(t->position(), camera);
+}
+
+Vector3 TransformExtensions::GetRootCanvasPosition(const Transform* t) {
+  const engine::Canvas* canvas = t ? t->GetComponentInParent<engine::Canvas>() : nullptr;
+  if (!canvas) return Vector3::zero();
+  return canvas->rootCanvas()->transform()->InverseTransformPoint(t->position());
+}
 
 }  // namespace RuzaduVaved

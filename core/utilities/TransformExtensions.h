@@ -5,8 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Pose.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace RuzaduVaved {
 
@@ -22,6 +27,8 @@ class TransformExtensions {
   // v.x and v.y become world x and z.
   static void SetXZ(engine::Transform* t, engine::Vector2 v) { SetXZ(t, v.x, v.y); }
   static void AddToPosition(engine::Transform* t, engine::Vector3 v);
+  static engine::Pose Pose(const engine::Transform* t) { return {t->position(), t->rotation()}; }
+  static engine::Pose LocalPose(const engine::Transform* t) { return {t->localPosition(), t->localRotation()}; }
   // World position 0, local rotation identity, local scale 1.
   static void ResetTransformation(engine::Transform* t);
   // Moves the parent to the mean world position of its direct children, which keep their
@@ -45,6 +52,11 @@ class TransformExtensions {
   static void SetLayer(engine::Transform* root, int layer);
   // Whether the object lies outside every built scene (its scene's build index is below 0).
   static bool IsTemplate(const engine::Transform* t);
+  // False when either is none.
+  static bool IsVisibleToCamera(const engine::Transform* t, const engine::Camera* camera);
+  // The world position in the space of the root canvas above the nearest canvas on the object or
+  // its parents; zero without a canvas.
+  static engine::Vector3 GetRootCanvasPosition(const engine::Transform* t);
 };
 
 }  // namespace RuzaduVaved

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 
 namespace RuzaduVaved {
 
@@ -44,6 +45,12 @@ Vector3 Vector3Extensions::RandomVector3() {
   float y = static_cast<float>(engine::Random::Range(-1, 1));
   float z = static_cast<float>(engine::Random::Range(-1, 1));
   return Vector3(x, y, z).normalized();
+}
+
+bool Vector3Extensions::IsVisibleToCamera(Vector3 position, const engine::Camera* camera) {
+  if (!camera) return false;
+  Vector3 p = camera->WorldToViewportPoint(position);
+  return p.z > 0.0f && p.x >= 0.0f && p.x <= 1.0f && p.y >= 0.0f && p.y <= 1.0f;
 }
 
 }  // namespace RuzaduVaved

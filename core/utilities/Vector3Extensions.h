@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace RuzaduVaved {
 
@@ -21,10 +26,18 @@ class Vector3Extensions {
   static engine::Vector3Int ToInt(engine::Vector3 v, bool willRound = false);
   // |direction x (v - origin)|: the distance to the line for a unit direction.
   static float DistanceToLine(engine::Vector3 v, engine::Vector3 origin, engine::Vector3 direction);
+  static float DistanceToLine(engine::Vector3 v, const engine::Ray& ray) {
+    return DistanceToLine(v, ray.origin, ray.direction);
+  }
   static engine::Vector3 NearestPointOnLine(engine::Vector3 v, engine::Vector3 origin, engine::Vector3 direction);
+  static engine::Vector3 NearestPointOnLine(engine::Vector3 v, const engine::Ray& ray) {
+    return NearestPointOnLine(v, ray.origin, ray.direction);
+  }
   // A random point on the circle of `radius` around centre in its xy plane.
   static engine::Vector3 GetRandomPositionOnCircle(engine::Vector3 centre, float radius);
   static engine::Vector3 RandomVector3();
+  // In front of the camera and inside its viewport (edges included); false without a camera.
+  static bool IsVisibleToCamera(engine::Vector3 position, const engine::Camera* camera);
 };
 
 }  // namespace RuzaduVaved

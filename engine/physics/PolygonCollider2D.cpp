@@ -107,7 +107,8 @@ void PolygonCollider2D::AddShapes(b2Body& body, const b2Transform& frame, Vector
   for (const auto& path : paths_) AddPath(body, frame, scale, path);
 }
 
-void PolygonCollider2D::AddPath(b2Body& body, const b2Transform& frame, Vector2 scale, const std::vector<Vector2>& path) {
+void PolygonCollider2D::AddPath(b2Body& body, const b2Transform& frame, Vector2 scale,
+                                const std::vector<Vector2>& path) {
   if (path.size() < 3) return;
   std::vector<Vector2> p;
   p.reserve(path.size());

@@ -1,7 +1,6 @@
-#include "core/registry/BasePool.h"
-
 #include <gtest/gtest.h>
 
+#include "core/registry/BasePool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/pool/Pool.h"
@@ -30,8 +29,7 @@ TEST(BasePool, ThePoolCallsTheHooksAndEventsInOrderOnEveryReuse) {
   engine::Pool::Despawn(first);
   engine::GameObject* again = engine::Pool::Spawn(prefab);
   EXPECT_EQ(again, first);
-  EXPECT_EQ(ctx.recorder().Joined(", "),
-            "OnSpawned, spawn event, despawn event, OnDespawned, OnSpawned, spawn event");
+  EXPECT_EQ(ctx.recorder().Joined(", "), "OnSpawned, spawn event, despawn event, OnDespawned, OnSpawned, spawn event");
   recorder = nullptr;
 }
 

@@ -48,6 +48,10 @@ TEST(VectorExtensions, ComponentsAndLines) {
   EXPECT_FLOAT_EQ(Vector3Extensions::DistanceToLine({0, 5, 0}, {1, 0, 0}, {1, 0, 0}), 5.0f);
   EXPECT_EQ(Vector3Extensions::NearestPointOnLine({3, 5, 0}, {0, 1, 0}, {10, 0, 0}), Vector3(3, 1, 0));
   EXPECT_EQ(Vector3Extensions::NearestPointOnLine({3, 5, 0}, {0, 1, 0}, {0, 0, 0}), Vector3(0, 1, 0));
+  // A ray's direction has unit length, so its distance is the true one.
+  EXPECT_FLOAT_EQ(Vector3Extensions::DistanceToLine({0, 5, 0}, {1, 0, 0}, {2, 0, 0}), 10.0f);
+  EXPECT_FLOAT_EQ(Vector3Extensions::DistanceToLine({0, 5, 0}, engine::Ray({1, 0, 0}, {2, 0, 0})), 5.0f);
+  EXPECT_EQ(Vector3Extensions::NearestPointOnLine({3, 5, 7}, engine::Ray({0, 1, 0}, {0, 0, -3})), Vector3(0, 1, 7));
 
   engine::Screen::SetDpi(254.0f);
   EXPECT_EQ(Vector2Extensions::AddScreenSpaceCm({1, 1}, {1, 2}), Vector2(101, 201));

@@ -1,14 +1,20 @@
-#include "core/utilities/TransformExtensions.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/utilities/AnimatorExtensions.h"
 #include "core/utilities/FastlaneRepositioner.h"
 #include "core/utilities/IRepositionable.h"
 #include "core/utilities/KeepAcrossScenes.h"
 #include "core/utilities/SceneObjectExtensions.h"
+#include "core/utilities/TransformExtensions.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
 #include "tests/support/GameTestContext.h"
 
 namespace {
@@ -135,6 +141,68 @@ TEST_F(TransformExtensionsTest, RepositionsActiveRepositionablesAndKeepsObjectsA
   ctx.Frame();
   EXPECT_TRUE(kept);
   EXPECT_FALSE(left);
+}
+
+TEST_F(TransformExtensionsTest, PosesAreWorldOrLocal) {
+  Transform* parent = ctx.Create("parent")->transform();
+  parent->SetPosition({10, 0, 0});
+  parent->SetEulerAngles({0, 90, 0});
+  Transform* t = ctx.Create("t", parent)->transform();
+  t->SetLocalPosition({0, 0, 1});
+  t->SetLocalEulerAngles({0, 90, 0});
+  EXPECT_EQ(TransformExtensions::LocalPose(t), engine::Pose({0, 0, 1}, engine::Quaternion::Euler(0, 90, 0)));
+  EXPECT_EQ(TransformExtensions::Pose(t), engine::Pose({11, 0, 0}, engine::Quaternion::Euler(0, 180, 0)));
+}
+
+TEST_F(TransformExtensionsTest, RootCanvasPositionIsInTheOutermostCanvasSpace) {
+  engine::Canvas* root = engine::UiBuilder::CreateCanvas("Canvas");
+  engine::RectTransform* inner = engine::UiBuilder::CreateRect("inner", root->transform(), {200, 200});
+  inner->gameObject()->AddComponent<engine::Canvas>();
+  inner->SetAnchoredPosition({100, 0});
+  engine::RectTransform* item = engine::UiBuilder::CreateRect("item", inner, {10, 10});
+  item->SetAnchoredPosition({10, 5});
+  root->transform()->SetLocalScale({2, 2, 2});
+  EXPECT_EQ(TransformExtensions::GetRootCanvasPosition(item), Vector3(110, 5, 0));
+  EXPECT_EQ(TransformExtensions::GetRootCanvasPosition(ctx.Create("no canvas")->transform()), Vector3::zero());
+}
+
+TEST_F(TransformExtensionsTest, BoundsEncloseTheRenderersAndScaleToFit) {
+  engine::GameObject* root = engine::Primitives::CreateObject(engine::PrimitiveType::Cube);
+  engine::GameObject* far = engine::Primitives::CreateObject(engine::PrimitiveType::Cube, root->transform());
+  far->transform()->SetLocalPosition({4, 0, 0});
+  engine::GameObject* hidden = engine::Primitives::CreateObject(engine::PrimitiveType::Cube, root->transform());
+  hidden->transform()->SetLocalPosition({0, 6, 0});
+  hidden->GetComponent<engine::MeshRenderer>()->SetEnabled(false);
+
+  engine::Bounds visible = SceneObjectExtensions::GetVisibleBounds(root);
+  EXPECT_EQ(visible.min(), Vector3(-0.5f, -0.5f, -0.5f));
+  EXPECT_EQ(visible.max(), Vector3(4.5f, 0.5f, 0.5f));
+  EXPECT_EQ(SceneObjectExtensions::GetBounds(root).max(), Vector3(4.5f, 6.5f, 0.5f));
+  EXPECT_EQ(SceneObjectExtensions::GetVisibleBounds(ctx.Create("bare")), engine::Bounds());
+
+  // Width 5 into 10 doubles; height and depth 1 into 4 would quadruple: the smallest ratio wins.
+  SceneObjectExtensions::ScaleToBounds(root, engine::Bounds(Vector3::zero(), {10, 4, 4}));
+  EXPECT_EQ(root->transform()->localScale(), Vector3(2, 2, 2));
+  // Without renderers there is no size to fit.
+  engine::GameObject* bare = ctx.Create("bare");
+  SceneObjectExtensions::ScaleToBounds(bare, engine::Bounds(Vector3::zero(), {10, 4, 4}));
+  EXPECT_EQ(bare->transform()->localScale(), Vector3::one());
+}
+
+TEST_F(TransformExtensionsTest, AnimatorParametersByExactName) {
+  engine::AnimatorController controller;
+  controller.AddFloat("Speed").AddTrigger("Jump");
+  controller.AddLayer("Base").AddState("Idle");
+  auto* animator = ctx.Create("animated")->AddComponent<engine::Animator>();
+  EXPECT_FALSE(RuzaduVaved::AnimatorExtensions::HasParameter(animator, "Speed")) << "no controller yet";
+  animator->SetRuntimeAnimatorController(&controller);
+  const struct {
+    const char* name;
+    bool has;
+  } cases[] = {{"Speed", true}, {"Jump", true}, {"speed", false}, {"Speed ", false}, {"", false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(RuzaduVaved::AnimatorExtensions::HasParameter(animator, c.name), c.has) << c.name;
+  EXPECT_FALSE(RuzaduVaved::AnimatorExtensions::HasParameter(nullptr, "Speed"));
 }
 
 }  // namespace
