@@ -9,6 +9,7 @@ namespace RuzaduVaved::ApplicationSystem {
 
 void ApplicationService::Initialize() {
   BaseService::Initialize();
+  // The framework is told here that the game has loaded, once its facade exists.
   SetFrameRate();
   engine::Tweens::SetTweensCapacity(250, 100);
   engine::Screen::SetSleepTimeout(static_cast<int>(engine::SleepTimeout::NeverSleep));
