@@ -19,8 +19,9 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
     result.r = result.g = result.b = 0.0f;
     return result;
   }
+  if (!std::isfinite(h)) h = 0.0f;  // a hue that is not a number has no sector
   float t = h * 6.0f;
-  int sector = static_cast<int>(std::floor(t));
+  int sector = Mathf::FloorToInt(t);
   float f = t - static_cast<float>(sector);
   float p = v * (1.0f - s);
   float q = v * (1.0f - s * f);

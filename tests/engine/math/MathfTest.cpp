@@ -84,4 +84,6 @@ TEST(Shapes, BoundsRectAndColours) {
   Color::RGBToHSV(Color(0, 1, 0), h, s, v);
   EXPECT_NEAR(h, 1.0f / 3.0f, 1e-5f);
   EXPECT_EQ(Color::HSVToRGB(h, s, v), Color(0, 1, 0));
+  EXPECT_EQ(Color::HSVToRGB(std::nanf(""), 1, 1), Color::HSVToRGB(0, 1, 1));  // defined, not undefined behaviour
+  EXPECT_EQ(Color::HSVToRGB(1e30f, 1, 1).a, 1.0f);
 }
