@@ -12,10 +12,10 @@ set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 -g1")
 add_library(duz_options INTERFACE)
 target_compile_options(duz_options INTERFACE -Wall -Wextra -Wpedantic)
 target_include_directories(duz_options INTERFACE ${PROJECT_SOURCE_DIR})
-target_compile_definitions(duz_options INTERFACE
-  DUZ_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-  DUZ_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content"
-  DUZ_VERSION="${PROJECT_VERSION}")
+# The tree's paths and the version live in one generated header, not on every command line,
+# so that compiler caches are shared between checkouts of the tree.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildPaths.h.in ${CMAKE_BINARY_DIR}/generated/BuildPaths.h @ONLY)
+target_include_directories(duz_options INTERFACE ${CMAKE_BINARY_DIR}/generated)
 if(DUZ_WERROR)
   target_compile_options(duz_options INTERFACE -Werror)
 endif()

@@ -1,4 +1,5 @@
 #include "engine/core/Application.h"
+#include "BuildPaths.h"
 
 #include "engine/core/Engine.h"
 

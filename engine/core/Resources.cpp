@@ -1,4 +1,5 @@
 #include "engine/core/Resources.h"
+#include "BuildPaths.h"
 
 #include <fstream>
 #include <mutex>

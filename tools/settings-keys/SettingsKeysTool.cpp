@@ -1,4 +1,5 @@
 #include "tools/settings-keys/SettingsKeysTool.h"
+#include "BuildPaths.h"
 
 #include <optional>
 

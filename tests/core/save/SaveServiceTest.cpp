@@ -1,4 +1,5 @@
 #include "core/save/SaveService.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 
