@@ -2,6 +2,7 @@
 
 #include "content/FrameworkSettingsContent.h"
 #include "content/GameSettingsContent.h"
+#include "content/kit/ui/UiKit.h"
 
 #include <memory>
 
@@ -43,6 +44,7 @@ void RegisterAll() {
   static bool done = false;
   if (done) return;
   done = true;
+  kit::UiKit::Install();
   RegisterGameSettings();
   RegisterFrameworkSettings();
   engine::SceneManager::Register(kFirstScene, BuildFirstScene);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/Log.h"
 
@@ -28,16 +29,43 @@ FT_Library Library() {
 }
 
 int PixelSize(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, 512); }
-}  // namespace
 
-Font& Font::Regular() {
-  static Font font(kRegularPath);
+std::unique_ptr<Font>& RegularSlot() {
+  static std::unique_ptr<Font> font;
   return font;
 }
 
-Font& Font::Bold() {
-  static Font font(kBoldPath);
+std::unique_ptr<Font>& BoldSlot() {
+  static std::unique_ptr<Font> font;
   return font;
+}
+
+void Replace(std::unique_ptr<Font>& slot, const std::string& path, const char* fallback) {
+  if (slot && slot->path() == path) return;
+  auto font = std::make_unique<Font>(path);
+  if (font->valid()) {
+    slot = std::move(font);
+  } else if (!slot) {
+    slot = std::make_unique<Font>(fallback);
+  }
+}
+}  // namespace
+
+Font& Font::Regular() {
+  auto& slot = RegularSlot();
+  if (!slot) slot = std::make_unique<Font>(kRegularPath);
+  return *slot;
+}
+
+Font& Font::Bold() {
+  auto& slot = BoldSlot();
+  if (!slot) slot = std::make_unique<Font>(kBoldPath);
+  return *slot;
+}
+
+void Font::SetDefaultFaces(const std::string& regularPath, const std::string& boldPath) {
+  Replace(RegularSlot(), regularPath, kRegularPath);
+  Replace(BoldSlot(), boldPath, kBoldPath);
 }
 
 float Font::MeasureWidth(std::string_view utf8, const TextStyle& style) { return For(style).Measure(utf8, style.size); }

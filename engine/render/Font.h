@@ -30,12 +30,17 @@ struct Glyph {
 };
 
 // A FreeType face with a glyph atlas (white pixels, coverage in alpha) that fills as glyphs are
-// asked for. The two faces of the UI are DejaVu Sans and DejaVu Sans Bold.
+// asked for. The two faces of the UI are DejaVu Sans and DejaVu Sans Bold unless the program
+// chooses others.
 class Font {
  public:
   // Main thread only. A face that fails to load reports !valid() and measures as empty.
   static Font& Regular();
   static Font& Bold();
+  // The files Regular and Bold load from. Set it before text is laid out: the faces in use are
+  // replaced, so references to them must not be kept. A file that does not load keeps the face
+  // that was there, with an error line.
+  static void SetDefaultFaces(const std::string& regularPath, const std::string& boldPath);
   static Font& For(const TextStyle& style) { return style.bold ? Bold() : Regular(); }
   // Width in pixels of a run at the style's size (no wrapping).
   static float MeasureWidth(std::string_view utf8, const TextStyle& style);
