@@ -2,6 +2,7 @@
 
 #include "content/FrameworkSettingsContent.h"
 #include "content/GameSettingsContent.h"
+#include "content/kit/audio/KitAudio.h"
 #include "content/kit/ui/UiKit.h"
 
 #include <memory>
@@ -45,6 +46,7 @@ void RegisterAll() {
   if (done) return;
   done = true;
   kit::UiKit::Install();
+  kit::KitAudio::Register();
   RegisterGameSettings();
   RegisterFrameworkSettings();
   engine::SceneManager::Register(kFirstScene, BuildFirstScene);
