@@ -1,0 +1,128 @@
+#include "core/game/GameService.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/application/DataService.h"
+#include "core/game/ILevelProgress.h"
+#include "core/game/IMenuService.h"
+#include "engine/core/GameObject.h"
+#include "tests/core/scenes/FrameworkRecorder.h"
+#include "tests/support/GameTestContext.h"
+
+namespace {
+
+using RuzaduVaved::Zorvik;
+using RuzaduVaved::DataSystem::DataService;
+using RuzaduVaved::GameSystem::GameMenu;
+using RuzaduVaved::GameSystem::GameService;
+using RuzaduVaved::GameSystem::GameState;
+
+duz::test::Recorder* recorder = nullptr;
+
+class Menus : public engine::Behaviour, public RuzaduVaved::GameSystem::IMenuService {
+ public:
+  void ShowMenu(GameMenu menu, std::optional<float> delay, std::optional<float> duration, bool hideAll) override {
+    static const char* names[] = {"Home", "GamePlay", "Pause", "GameWon", "GameFail"};
+    recorder->Add(std::string("menu ") + names[static_cast<int>(menu)] + (delay || duration || !hideAll ? " (odd)" : ""));
+  }
+};
+
+class Levels : public engine::Behaviour, public RuzaduVaved::GameSystem::ILevelProgress {
+ public:
+  int CurrentLevelNumber() const override { return number; }
+  void CurrentLevelNumber(int value) override { number = value; }
+  std::string CurrentLevelId() const override { return "lvl"; }
+  std::string CurrentLevelSetId() override { return "set"; }
+  bool PlaysFitnessLevel() const override { return fitness; }
+  int number = 4;
+  bool fitness = false;
+};
+
+const char* Name(GameState state) {
+  static const char* names[] = {"Ready", "Playing", "Paused", "Won", "Failed", "Skipped"};
+  return names[static_cast<int>(state)];
+}
+
+class GameServiceTest : public ::testing::Test {
+ protected:
+  GameServiceTest() {
+    recorder = &ctx.recorder();
+    engine::GameObject* services = ctx.Create("game services");
+    data = services->AddComponent<DataService>();
+    services->AddComponent<Menus>();
+    levels = services->AddComponent<Levels>();
+    game = services->AddComponent<GameService>();
+    game->OnGameStateChanged.Subscribe([this](GameState state) {
+      ctx.recorder().Add(std::string("state ") + Name(state) + (data->IsNewUser() ? " (new user)" : ""));
+    });
+  }
+  ~GameServiceTest() override { recorder = nullptr; }
+
+  duz::test::CleanServices clean;
+  duz::test::GameTestContext ctx;
+  duz::test::FrameworkRecorder framework{ctx.recorder()};
+  DataService* data = nullptr;
+  Levels* levels = nullptr;
+  GameService* game = nullptr;
+};
+
+TEST_F(GameServiceTest, ANewGameSceneIsReadyAndShowsHomeAtTheEndOfTheFrame) {
+  EXPECT_EQ(game->CurrentGameState(), GameState::Ready);
+  EXPECT_EQ(ctx.recorder().Joined(", "), "");
+  ctx.Frame();
+  EXPECT_EQ(ctx.recorder().Joined(", "), "menu Home");
+  game->CurrentGameState(GameState::Ready);
+  EXPECT_EQ(ctx.recorder().Joined(", "), "menu Home, state Ready (new user)");
+}
+
+TEST_F(GameServiceTest, EachOperationReportsSetsTheStateShowsItsMenuAndMovesTheNumber) {
+  struct Case {
+    const char* name;
+    GameState from;
+    bool fitness;
+    void (GameService::*operation)();
+    const char* calls;
+    int number;
+  };
+  const Case cases[] = {
+      {"start", GameState::Ready, false, &GameService::StartGame,
+       "started 4 lvl level_set_id=set, state Playing, menu GamePlay", 4},
+      {"pause", GameState::Playing, false, &GameService::PauseGame, "state Paused, menu Pause", 4},
+      {"resume", GameState::Paused, false, &GameService::ResumeGame, "state Playing, menu GamePlay", 4},
+      {"win", GameState::Playing, false, &GameService::WinGame,
+       "played success 4 lvl level_set_id=set, state Won, menu GameWon", 5},
+      {"fitness win", GameState::Playing, true, &GameService::WinGame,
+       "played success 4 lvl level_set_id=set, state Won, menu GameWon", 4},
+      {"fail", GameState::Playing, false, &GameService::FailGame,
+       "played fail 4 lvl level_set_id=set, state Failed, menu GameFail", 4},
+      {"skip after a failure", GameState::Failed, false, &GameService::SkipGame,
+       "started 4 lvl level_set_id=set, played skip 4 lvl level_set_id=set, state Skipped", 5},
+      {"skip while playing", GameState::Playing, false, &GameService::SkipGame,
+       "played skip 4 lvl level_set_id=set, state Skipped", 5},
+      {"fitness skip", GameState::Playing, true, &GameService::SkipGame,
+       "played skip 4 lvl level_set_id=set, state Skipped", 5},
+  };
+  data->IsNewUser(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    levels->number = 4;
+    levels->fitness = c.fitness;
+    game->CurrentGameState(c.from);
+    ctx.recorder().Clear();
+    (game->*c.operation)();
+    EXPECT_EQ(ctx.recorder().Joined(", "), c.calls);
+    EXPECT_EQ(levels->number, c.number);
+  }
+}
+
+TEST_F(GameServiceTest, TheFirstStartEndsTheNewUserBeforeTheStateChanges) {
+  ASSERT_TRUE(data->IsNewUser());
+  game->StartGame();
+  EXPECT_EQ(ctx.recorder().Joined(", "), "started 4 lvl level_set_id=set, state Playing, menu GamePlay");
+  EXPECT_FALSE(data->IsNewUser());
+}
+
+}  // namespace
