@@ -112,7 +112,13 @@ int Run(const Options& options) {
   }
   engine::Application::SetPlatform(options.platform == "ios" ? engine::RuntimePlatform::IPhonePlayer
                                                              : engine::RuntimePlatform::Android);
-  std::string dataDir = engine::DataFolder::Initialize(options.dataDir);
+  std::string folderError;
+  std::string dataDir = engine::DataFolder::Initialize(options.dataDir, folderError);
+  if (!folderError.empty()) {
+    engine::Log::Error("the data folder cannot be used: " + folderError);
+    engine::Log::SetFile("");
+    return 1;
+  }
   Parlen::Application::SetServerUrl(options.backend.value_or(""));
   ScreenshotWriter shots(options);
 

@@ -1,5 +1,6 @@
 #include "core/save/SaveFileFormat.h"
 
+#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -66,8 +67,8 @@ void AppendValue(std::string& out, const SaveData::Value& value) {
   switch (value.index()) {
     case 0: out += std::get<bool>(value) ? "true" : "false"; break;
     case 1: out += std::to_string(std::get<std::int32_t>(value)); break;
-    case 2: engine::Invariant::AppendToString(out, std::get<float>(value)); break;
-    case 3: engine::Invariant::AppendToString(out, std::get<double>(value)); break;
+    case 2: out += SaveFileFormat::NumberText(std::get<float>(value)); break;
+    case 3: out += SaveFileFormat::NumberText(std::get<double>(value)); break;
     default: AppendQuoted(out, std::get<std::string>(value)); break;
   }
 }
@@ -402,7 +403,23 @@ class Interpreter {
   std::vector<std::string> types_;
 };
 
+// The shortest text that reads back, in whichever of plain digits and the exponent form has
+// fewer characters (plain on a tie): the standard library makes exactly that choice.
+template <class F>
+std::string Shortest(F value) {
+  char buf[64];
+  auto result = std::to_chars(buf, buf + sizeof buf, value);
+  std::string text(buf, result.ptr);
+  for (char& c : text) {
+    if (c == 'e') c = 'E';
+  }
+  return text;
+}
+
 }  // namespace
+
+std::string SaveFileFormat::NumberText(float value) { return Shortest(value); }
+std::string SaveFileFormat::NumberText(double value) { return Shortest(value); }
 
 std::string SaveFileFormat::Write(const SaveData& data) {
   TypeTable types;
@@ -451,6 +468,7 @@ std::string SaveFileFormat::Write(const SaveData& data) {
 }
 
 bool SaveFileFormat::Read(std::string_view text, SaveData& data, std::string& error) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   try {
     Parser parser(text);
     auto root = parser.Document();

@@ -19,10 +19,18 @@ class SaveFileFormat {
   static constexpr std::string_view kValueTypes[] = {"System.Boolean", "System.Int32", "System.Single", "System.Double",
                                                      "System.String"};
 
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
   static std::string Write(const SaveData& data);
-  // Fills `data` from `text`; false with the reason in `error` when the text is not a store
-  // this format wrote (then `data` is left as it was).
+  // Fills `data` from `text` (after a UTF-8 byte-order mark, when there is one); false with
+  // the reason in `error` when the text is not a store this format wrote (then `data` is left
+  // as it was).
   static bool Read(std::string_view text, SaveData& data, std::string& error);
+
+  // A float as the file writes it: the shortest text that reads back to the same value, plain
+  // digits unless the exponent form ("1E+20", "1.5E-07") is shorter.
+  static std::string NumberText(float value);
+  static std::string NumberText(double value);
 
   static std::string_view TypeName(const SaveData::Value& value) { return kValueTypes[value.index()]; }
 };

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/PrintableText.h"
 
 namespace RuzaduVaved::SaveSystem {
 
@@ -32,15 +33,16 @@ void EnsureRead() {
   if (!TheState().read) SaveService::Read();
 }
 
+// The damaged file goes to Save.dat.corrupt, or a fresh name when an earlier copy is there.
 void MoveAside(const std::string& path) {
-  std::string aside = path + std::string(SaveService::CorruptSuffix);
-  std::string error = engine::Files::Rename(path, aside);
+  std::string aside;
+  std::string error = engine::Files::MoveAside(path, SaveService::CorruptSuffix, aside);
   if (error.empty()) {
-    engine::Log::Warning("Moved the unreadable save file to " + aside);
+    engine::Log::Warning("Moved the unreadable save file to " + engine::PrintableText::Escape(aside));
   } else {
     TheState().keepFile = true;
-    engine::Log::Error("Could not move the unreadable save file " + path + " aside (" + error +
-                       "); it will not be written over");
+    engine::Log::Error("Could not move the unreadable save file " + engine::PrintableText::Escape(path) + " aside (" +
+                       engine::PrintableText::Escape(error) + "); it will not be written over");
   }
 }
 
@@ -110,25 +112,37 @@ void SaveService::Read() {
     return;
   }
   try {
-    if (!engine::Files::Exists(path)) {
+    // A link is kept: the file it leads to is read, moved aside and written.
+    std::string file = engine::Files::FollowLinks(path);
+    std::string error;
+    if (engine::Files::Missing(file, &error)) {
       engine::Log::Info("App is running for the first time...");
       Write();
       return;
     }
-    std::string error;
-    auto text = engine::Files::ReadText(path, &error);
+    auto text = error.empty() ? engine::Files::ReadText(file, &error) : std::nullopt;
+    if (!text) {
+      // Not damage: the file may be whole. Leave it for the player to put right.
+      s.keepFile = true;
+      engine::Log::Error("Reading error: " + engine::PrintableText::Escape(error) +
+                         "; the save file is left as it is and not written in this run");
+      return;
+    }
     SaveData loaded;
-    if (text && SaveFileFormat::Read(*text, loaded, error)) {
+    if (SaveFileFormat::Read(*text, loaded, error)) {
       s.data = std::move(loaded);
       engine::Log::Info("Reading save data from disk...");
       return;
     }
-    engine::Log::Error("Reading error: " + error);
+    engine::Log::Error("Reading error: " + engine::PrintableText::Escape(error));
+    s.data.Clear();
+    MoveAside(file);
   } catch (const std::exception& e) {
-    engine::Log::Error(std::string("Reading error: ") + e.what());
+    s.data.Clear();
+    s.keepFile = true;
+    engine::Log::Error(std::string("Reading error: ") + engine::PrintableText::Escape(e.what()) +
+                       "; the save file is left as it is and not written in this run");
   }
-  s.data.Clear();
-  MoveAside(path);
 }
 
 void SaveService::Write() {
@@ -138,12 +152,13 @@ void SaveService::Write() {
     std::string path = SaveFullPath();
     if (path.empty()) return;
     if (s.keepFile) {
-      engine::Log::Error("Writing error: " + path + " could not be read or moved aside and is kept as it is");
+      engine::Log::Error("Writing error: " + engine::PrintableText::Escape(path) +
+                         " could not be read or moved aside and is kept as it is");
       return;
     }
     std::string error = engine::AtomicFile::Write(path, SaveFileFormat::Write(s.data));
     if (!error.empty()) {
-      engine::Log::Error("Writing error: " + error);
+      engine::Log::Error("Writing error: " + engine::PrintableText::Escape(error));
       return;
     }
     engine::Log::Info("Writing save data to disk...");

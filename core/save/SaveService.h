@@ -54,8 +54,9 @@ class SaveService {
   static void Delete(std::string_view key);
 
   // Starts from an empty store and fills it from the file. A missing file is the first run and
-  // is written at once; an unreadable one is moved aside to Save.dat.corrupt so that nothing
-  // writes over it.
+  // is written at once; a damaged one is moved aside (Save.dat.corrupt, then
+  // Save.dat.corrupt.1, ...) so that nothing writes over it; one that cannot be opened or read
+  // is left where it is and not written in this run.
   static void Read();
   // Replaces the file with the whole store (atomically). Never throws.
   static void Write();

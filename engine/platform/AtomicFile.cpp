@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/platform/Files.h"
@@ -53,11 +54,26 @@ bool Sync(int fd) {
   return true;
 }
 
-std::string WriteAtomically(const std::string& path, const char* data, std::size_t size, unsigned mode) {
+std::string WriteAtomically(const std::string& linkOrPath, const char* data, std::size_t size, unsigned mode) {
+  // A link stays a link: the file it leads to is the one replaced.
+  std::string path = Files::FollowLinks(linkOrPath);
+  struct stat existing {};
+  bool replacing = ::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
   std::string temporary;
   int err = 0;
-  int fd = OpenTemporary(path, mode, temporary, err);
+  int fd = OpenTemporary(path, replacing ? 0 : mode, temporary, err);
   if (fd < 0) return Failure("cannot create a temporary for", path, err);
+  if (replacing) {
+    // The old file's permission bits, narrowed by a mode the caller asks for.
+    auto keep = static_cast<mode_t>(existing.st_mode & 07777);
+    if (mode != AtomicFile::kDefaultMode) keep &= static_cast<mode_t>(mode);
+    if (::fchmod(fd, keep) != 0) {
+      err = errno;
+      ::close(fd);
+      ::unlink(temporary.c_str());
+      return Failure("cannot set the permissions of a temporary for", path, err);
+    }
+  }
 
   auto abandon = [&](std::string_view what, int code) {
     ::unlink(temporary.c_str());

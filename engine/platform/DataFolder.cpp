@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -51,11 +52,28 @@ std::string DataFolder::Resolve(const std::optional<std::string>& override) {
   return Absolute(std::string(kFolderName) + "-data");
 }
 
-std::string DataFolder::Initialize(std::optional<std::string> override) {
+std::string DataFolder::Initialize(std::optional<std::string> override, std::string& error) {
   std::string folder = Resolve(override);
-  std::string error = Files::MakeFolders(folder);
-  if (!error.empty()) Log::Error("Data folder: " + error);
+  error = Files::MakeFolders(folder);
+  if (error.empty()) {
+    // Permission bits alone do not tell (a read-only mount, or root): make a file and remove it.
+    std::string probe = Files::Join(folder, ".write-test." + std::to_string(::getpid()));
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      error = "cannot create files in " + folder + ": " + std::generic_category().message(errno);
+    } else {
+      ::close(fd);
+      ::unlink(probe.c_str());
+    }
+  }
   Application::SetPersistentDataPath(folder);
+  return folder;
+}
+
+std::string DataFolder::Initialize(std::optional<std::string> override) {
+  std::string error;
+  std::string folder = Initialize(std::move(override), error);
+  if (!error.empty()) Log::Error("Data folder: " + error);
   return folder;
 }
 

@@ -16,8 +16,11 @@ class DataFolder {
 
   // Where the folder is, without touching the disk.
   static std::string Resolve(const std::optional<std::string>& override);
-  // Resolves and creates the folder (logging an error when it cannot be made) and makes it
-  // Application::persistentDataPath(). Returns it.
+  // Resolves and creates the folder, checks that files can be made in it, and makes it
+  // Application::persistentDataPath(). Returns it; `error` says why it cannot be used, and is
+  // empty when it can.
+  static std::string Initialize(std::optional<std::string> override, std::string& error);
+  // The same, logging the error.
   static std::string Initialize(std::optional<std::string> override);
   // `relative` inside the current data folder.
   static std::string Path(std::string_view relative);

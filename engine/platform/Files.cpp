@@ -87,6 +87,14 @@ bool Files::Exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
+bool Files::Missing(const std::string& path, std::string* error) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return false;
+  if (errno == ENOENT) return true;
+  if (error) *error = Failure("cannot look at", path, errno);
+  return false;
+}
+
 bool Files::IsDirectory(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -135,6 +143,33 @@ std::string Files::Rename(const std::string& from, const std::string& to) {
   return Failure("cannot move", from + " to " + to, errno);
 }
 
+std::string Files::MoveAside(const std::string& path, std::string_view suffix, std::string& movedTo) {
+  for (int n = 0; n <= kMaxAsideNames; ++n) {
+    std::string to = path + std::string(suffix);
+    if (n > 0) to += "." + std::to_string(n);
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+      movedTo = to;
+      return {};
+    }
+    int err = errno;
+    if (err == EINVAL || err == ENOSYS) {
+      // A file system without the no-replace rename: a hard link cannot replace either.
+      if (::link(path.c_str(), to.c_str()) == 0) {
+        if (::unlink(path.c_str()) != 0) {
+          err = errno;
+          ::unlink(to.c_str());
+          return Failure("cannot move", path + " aside", err);
+        }
+        movedTo = to;
+        return {};
+      }
+      err = errno;
+    }
+    if (err != EEXIST) return Failure("cannot move", path + " to " + to, err);
+  }
+  return Failure("cannot move", path + " aside", EEXIST);
+}
+
 std::string Files::MakeFolders(const std::string& path) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
@@ -152,6 +187,21 @@ std::string Files::Join(std::string_view a, std::string_view b) {
   if (out.back() != '/') out += '/';
   out.append(b);
   return out;
+}
+
+std::string Files::FollowLinks(const std::string& path) {
+  std::string current = path;
+  // The system's own limit on links followed in one lookup.
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+    if (n < 0 || static_cast<std::size_t>(n) >= target.size()) return current;
+    target.resize(static_cast<std::size_t>(n));
+    current = target.front() == '/' ? target : Join(Parent(current), target);
+  }
+  return current;
 }
 
 std::string Files::Parent(std::string_view path) {

@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/PrintableText.h"
 
 namespace engine {
 
@@ -68,15 +69,17 @@ class PrefsAutoSave final : public EngineModule {
 
 std::string FilePath(const Store& s) { return Files::Join(s.folder, PlayerPrefs::kFileName); }
 
+// The damaged file goes to prefs.json.corrupt, or a fresh name when an earlier copy is there.
 void MoveAside(Store& s, const std::string& path, const std::string& reason) {
-  std::string aside = path + ".corrupt";
-  std::string error = Files::Rename(path, aside);
+  std::string aside;
+  std::string error = Files::MoveAside(path, ".corrupt", aside);
   if (error.empty()) {
-    Log::Error("PlayerPrefs: " + path + " is unreadable (" + reason + "); moved it to " + aside +
-               " and started with empty preferences");
+    Log::Error("PlayerPrefs: " + PrintableText::Escape(path) + " is unreadable (" + PrintableText::Escape(reason) +
+               "); moved it to " + PrintableText::Escape(aside) + " and started with empty preferences");
   } else {
     s.blocked = true;
-    Log::Error("PlayerPrefs: " + path + " is unreadable (" + reason + ") and could not be moved aside (" + error +
+    Log::Error("PlayerPrefs: " + PrintableText::Escape(path) + " is unreadable (" + PrintableText::Escape(reason) +
+               ") and could not be moved aside (" + PrintableText::Escape(error) +
                "); preferences will not be saved over it");
   }
 }
@@ -158,11 +161,18 @@ void Load(Store& s, const std::string& folder) {
   s.loaded = true;
   s.folder = folder;
   if (folder.empty()) return;
-  std::string path = FilePath(s);
-  if (!Files::Exists(path)) return;
+  std::string path = Files::FollowLinks(FilePath(s));
   std::string error;
-  auto text = Files::ReadText(path, &error);
-  if (text && Decode(s, *text, error)) return;
+  if (Files::Missing(path, &error)) return;
+  auto text = error.empty() ? Files::ReadText(path, &error) : std::nullopt;
+  if (!text) {
+    // Not damage: the file may be whole, so it stays where it is and is not written over.
+    s.blocked = true;
+    Log::Error("PlayerPrefs: cannot read " + PrintableText::Escape(error) +
+               "; it is left as it is and preferences are not saved in this run");
+    return;
+  }
+  if (Decode(s, *text, error)) return;
   s.entries.clear();
   s.nextOrder = 0;
   MoveAside(s, path, error);
@@ -295,7 +305,7 @@ bool PlayerPrefs::Save() {
   }
   std::string path = FilePath(s);
   if (s.blocked) {
-    Log::Error("PlayerPrefs: not saved, the unreadable " + path + " is still in the way");
+    Log::Error("PlayerPrefs: not saved, the unreadable " + PrintableText::Escape(path) + " is still in the way");
     return false;
   }
   std::string error;

@@ -9,9 +9,10 @@ namespace engine {
 // the data folder. They load on first use from Application::persistentDataPath() (and
 // again if that folder changes); Save writes them atomically, and runs by itself when the
 // running engine pauses or quits. With no data folder set they live in memory only.
-// A getter on a missing key or a key of another type returns the default. A prefs.json
-// that cannot be read is moved to prefs.json.corrupt and the preferences start empty; if
-// it cannot be moved it is never written over. Main thread only.
+// A getter on a missing key or a key of another type returns the default. A damaged
+// prefs.json is moved to prefs.json.corrupt (or prefs.json.corrupt.1, ... when that is
+// taken) and the preferences start empty; one that cannot be opened or read, or moved aside,
+// is never written over. Main thread only.
 class PlayerPrefs {
  public:
   static constexpr std::string_view kFileName = "prefs.json";

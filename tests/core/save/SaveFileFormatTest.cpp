@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -66,6 +69,49 @@ TEST(SaveFileFormat, RejectsWhatItDidNotWrite) {
     EXPECT_FALSE(error.empty()) << c.what;
     EXPECT_TRUE(data.Contains("kept")) << c.what;
   }
+}
+
+// The value's text in the file, and that the file reads back to the same bits.
+template <class F>
+void ExpectNumberText(F value, const char* text) {
+  SCOPED_TRACE(text);
+  EXPECT_EQ(SaveFileFormat::NumberText(value), text);
+  SaveData data, back;
+  data.Set("n", value);
+  std::string error;
+  ASSERT_TRUE(SaveFileFormat::Read(SaveFileFormat::Write(data), back, error)) << error;
+  using Bits = std::conditional_t<sizeof(F) == 4, std::uint32_t, std::uint64_t>;
+  EXPECT_EQ(std::bit_cast<Bits>(std::get<F>(*back.Find("n"))), std::bit_cast<Bits>(value));
+}
+
+TEST(SaveFileFormat, FloatsTakeTheShorterOfPlainAndExponentText) {
+  const struct {
+    float f;
+    const char* text;
+  } floats[] = {
+      {16777216.0f, "16777216"}, {0.1f, "0.1"},     {1e7f, "1E+07"},    {1234567.0f, "1234567"},
+      {100.0f, "100"},           {1e10f, "1E+10"},  {1.5e-7f, "1.5E-07"}, {0.001f, "0.001"},
+      {0.0001f, "1E-04"},        {-0.0f, "-0"},     {123456.7f, "123456.7"}, {3.4028235e38f, "3.4028235E+38"},
+  };
+  for (const auto& c : floats) ExpectNumberText(c.f, c.text);
+  const struct {
+    double d;
+    const char* text;
+  } doubles[] = {
+      {1e15, "1E+15"},    {123456789012345.0, "123456789012345"}, {0.1 + 0.2, "0.30000000000000004"},
+      {1234.5, "1234.5"}, {5e-324, "5E-324"},                     {1e100, "1E+100"},
+      {9007199254740993.0, "9007199254740992"},
+  };
+  for (const auto& c : doubles) ExpectNumberText(c.d, c.text);
+}
+
+TEST(SaveFileFormat, AByteOrderMarkBeforeTheStoreIsSkipped) {
+  SaveData data, back;
+  data.Set("a", 1);
+  std::string error;
+  ASSERT_TRUE(SaveFileFormat::Read("\xEF\xBB\xBF" + SaveFileFormat::Write(data), back, error)) << error;
+  EXPECT_EQ(back.Pairs(), data.Pairs());
+  EXPECT_FALSE(SaveFileFormat::Read("\xEF\xBB" + SaveFileFormat::Write(data), back, error));
 }
 
 }  // namespace

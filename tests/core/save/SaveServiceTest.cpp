@@ -6,7 +6,13 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/save/ApplicationTracker.h"
 #include "core/save/SaveKeys.h"
@@ -189,32 +195,46 @@ TEST_F(SaveServiceTest, EveryPauseWritesAndQuitWritesOnceWhateverSignalsCome) {
   EXPECT_TRUE(ApplicationTracker::IsQuitting);
 }
 
-TEST_F(SaveServiceTest, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
+TEST_F(SaveServiceTest, EveryDamagedFileIsKeptAsideUnderItsOwnName) {
   StartUp();
   SaveService::Set("Zorvik.LevelService.CurrentLevelNumber", 57);
   SaveService::Write();
   std::string full = SaveText();
-  std::string truncated = full.substr(0, full.size() / 2);
-  ASSERT_EQ(Files::WriteText(SaveService::SaveFullPath(), truncated), "");
+  const std::string damaged[] = {full.substr(0, full.size() / 2), "\x01\xFF garbage"};
+  const std::string kept[] = {CorruptPath(), CorruptPath() + ".1"};
 
-  Restart();
-  ctx.log().Clear();
-  StartUp();
-  EXPECT_TRUE(ctx.log().Has("Reading error: ", true));
-  EXPECT_EQ(Files::ReadText(CorruptPath()).value_or(""), truncated);
-  EXPECT_EQ(SaveService::Get("Zorvik.LevelService.CurrentLevelNumber", 0), 0);
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_EQ(Files::WriteText(SaveService::SaveFullPath(), damaged[run]), "");
+    Restart();
+    ctx.log().Clear();
+    StartUp();
+    EXPECT_TRUE(ctx.log().Has("Reading error: ", true));
+    EXPECT_TRUE(ctx.log().Has("Moved the unreadable save file to " + kept[run]));
+    EXPECT_EQ(SaveService::Get("Zorvik.LevelService.CurrentLevelNumber", 0), 0);
+    // Writing the new store leaves every kept file alone.
+    SaveService::Set("Zorvik.Tests.Level", 1);
+    engine::Application::SimulatePause(true);
+    EXPECT_NE(SaveText().find("Zorvik.Tests.Level"), std::string::npos);
+  }
+  EXPECT_EQ(Files::ReadText(kept[0]).value_or(""), damaged[0]);
+  EXPECT_EQ(Files::ReadText(kept[1]).value_or(""), damaged[1]);
 
-  // Writing the new store leaves the kept file alone.
-  SaveService::Set("Zorvik.Tests.Level", 1);
-  engine::Application::SimulatePause(true);
-  EXPECT_EQ(Files::ReadText(CorruptPath()).value_or(""), truncated);
-  EXPECT_NE(SaveText().find("Zorvik.Tests.Level"), std::string::npos);
+  // The damaged bytes reach the log escaped, never raw.
+  bool sawEscape = false;
+  for (const auto& line : ctx.log().Messages()) {
+    EXPECT_EQ(line.find_first_of("\x01\xFF"), std::string::npos) << line;
+    sawEscape = sawEscape || line.find("\\x01") != std::string::npos;
+  }
+  EXPECT_TRUE(sawEscape);
 }
 
-TEST_F(SaveServiceTest, AnUnreadableFileThatCannotBeMovedIsNotWrittenOver) {
+TEST_F(SaveServiceTest, ADamagedFileWithNoFreeNameToMoveToIsNotWrittenOver) {
   ASSERT_EQ(Files::WriteText(SaveService::SaveFullPath(), "{ \"$id\": 0,"), "");
-  // A non-empty folder where the kept copy would go makes the move fail.
+  // Every name a kept copy could take is taken.
   ASSERT_EQ(Files::MakeFolders(CorruptPath() + "/inside"), "");
+  for (int n = 1; n <= Files::kMaxAsideNames; ++n) {
+    ASSERT_EQ(Files::WriteText(CorruptPath() + "." + std::to_string(n), "older"), "");
+  }
 
   StartUp();
   EXPECT_TRUE(ctx.log().Has("Reading error: ", true));
@@ -222,6 +242,75 @@ TEST_F(SaveServiceTest, AnUnreadableFileThatCannotBeMovedIsNotWrittenOver) {
   engine::Application::SimulatePause(true);
   EXPECT_TRUE(ctx.log().Has("Writing error: ", true));
   EXPECT_EQ(SaveText(), "{ \"$id\": 0,");
+  EXPECT_EQ(Files::ReadText(CorruptPath() + ".1").value_or(""), "older");
+}
+
+TEST_F(SaveServiceTest, AFileThatCannotBeReadIsLeftWhereItIsAndNotWrittenOver) {
+  struct Case {
+    const char* what;
+    void (*make)(const std::string& path);
+  };
+  const Case cases[] = {
+      {"a folder in its place", [](const std::string& path) { ASSERT_EQ(Files::MakeFolders(path + "/inside"), ""); }},
+      {"no read permission",
+       [](const std::string& path) {
+         ASSERT_EQ(Files::WriteText(path, "{}"), "");
+         ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (std::string(c.what) == "no read permission" && ::geteuid() == 0) {
+      std::printf("skipped \"%s\": root reads every file\n", c.what);
+      continue;
+    }
+    std::string path = SaveService::SaveFullPath();
+    std::filesystem::remove_all(path);
+    c.make(path);
+    auto before = std::filesystem::status(path).permissions();
+    Restart();
+    ctx.log().Clear();
+    StartUp();
+    EXPECT_TRUE(ctx.log().Has("the save file is left as it is and not written in this run", true));
+    EXPECT_FALSE(ctx.log().Has("App is running for the first time..."));
+    SaveService::Set("Zorvik.Tests.Level", 1);
+    engine::Application::SimulatePause(true);
+    SaveService::Write();
+    EXPECT_FALSE(ctx.log().Has("Writing save data to disk..."));
+    EXPECT_EQ(std::filesystem::status(path).permissions(), before);
+    EXPECT_FALSE(Files::Exists(CorruptPath()));
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  }
+}
+
+TEST_F(SaveServiceTest, AByteOrderMarkALinkAndThePermissionsAreKept) {
+  StartUp();
+  SaveService::Set("Zorvik.Tests.Level", 4);
+  SaveService::Write();
+  std::string text = SaveText();
+
+  // The file moves elsewhere and Save.dat becomes a link to it, readable by the group only.
+  std::string real = Files::Join(ctx.TempDir(), "elsewhere/real.dat");
+  ASSERT_EQ(Files::MakeFolders(Files::Parent(real)), "");
+  ASSERT_EQ(Files::WriteText(real, "\xEF\xBB\xBF" + text), "");
+  ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+  ASSERT_EQ(Files::Delete(SaveService::SaveFullPath()), "");
+  std::filesystem::create_symlink("elsewhere/real.dat", SaveService::SaveFullPath());
+
+  Restart();
+  ctx.log().Clear();
+  StartUp();
+  EXPECT_TRUE(ctx.log().Has("Reading save data from disk..."));
+  EXPECT_EQ(SaveService::Get("Zorvik.Tests.Level", 0), 4);
+  SaveService::Set("Zorvik.Tests.Level", 5);
+  engine::Application::SimulatePause(true);
+
+  EXPECT_TRUE(std::filesystem::is_symlink(SaveService::SaveFullPath()));
+  EXPECT_NE(Files::ReadText(real).value_or("").find("                5\n"), std::string::npos);
+  struct stat info {};
+  ASSERT_EQ(::stat(real.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(Files::List(Files::Parent(real)), std::vector<std::string>{"real.dat"});
 }
 
 TEST_F(SaveServiceTest, AFailedWriteKeepsTheOldFileAndTriesAgainAtTheNextPause) {

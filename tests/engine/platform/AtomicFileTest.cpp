@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,26 @@ TEST_F(AtomicFileTest, APrivateFileIsPrivateFromItsFirstByte) {
   ASSERT_EQ(::stat(At("token.json").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   EXPECT_EQ(Files::ReadText(At("token.json")), "credential");
+}
+
+TEST_F(AtomicFileTest, AReplacedFileKeepsItsLinkAndPermissionBits) {
+  ASSERT_EQ(Files::MakeFolders(At("real")), "");
+  ASSERT_EQ(Files::WriteText(At("real/save.json"), "old"), "");
+  ASSERT_EQ(::chmod(At("real/save.json").c_str(), 0640), 0);
+  std::filesystem::create_symlink("real/save.json", At("save.json"));
+
+  ASSERT_EQ(AtomicFile::Write(At("save.json"), "new"), "");
+  EXPECT_TRUE(std::filesystem::is_symlink(At("save.json")));
+  EXPECT_EQ(Files::ReadText(At("real/save.json")), "new");
+  struct stat info {};
+  ASSERT_EQ(::stat(At("real/save.json").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(Files::List(At("real")), std::vector<std::string>{"save.json"});
+
+  // A mode asked for narrows the kept one.
+  ASSERT_EQ(AtomicFile::Write(At("save.json"), "private", 0600), "");
+  ASSERT_EQ(::stat(At("real/save.json").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
 }
 
 }  // namespace

@@ -94,4 +94,18 @@ TEST(DataFolder, AFolderThatCannotBeMadeIsLogged) {
   EXPECT_EQ(ctx.log().Count("Data folder:", true), 1);
 }
 
+TEST(DataFolder, AFolderWhereNoFileCanBeMadeIsReported) {
+  duz::test::GameTestContext ctx;
+  std::string file = ctx.TempDir() + "/file";
+  ASSERT_EQ(Files::WriteText(file, "x"), "");
+  std::string error;
+  DataFolder::Initialize(file + "/data", error);
+  EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;
+
+  DataFolder::Initialize(ctx.TempDir() + "/fine", error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(Files::List(ctx.TempDir() + "/fine"), std::vector<std::string>{});
+  EXPECT_EQ(ctx.log().Count("Data folder:", true), 0);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,33 @@ TEST_F(FilesTest, FoldersAreMadeRecursivelyAndListedSorted) {
 
   ASSERT_EQ(Files::Delete(At("a/a.txt")), "");
   EXPECT_FALSE(Files::Exists(At("a/a.txt")));
+}
+
+TEST_F(FilesTest, MovingAsideNeverReplacesAnEarlierCopy) {
+  for (const char* content : {"first", "second", "third"}) {
+    ASSERT_EQ(Files::WriteText(At("Save.dat"), content), "");
+    std::string movedTo;
+    ASSERT_EQ(Files::MoveAside(At("Save.dat"), ".corrupt", movedTo), "");
+    EXPECT_EQ(Files::ReadText(movedTo), content);
+  }
+  EXPECT_EQ(Files::List(ctx_.TempDir()),
+            (std::vector<std::string>{"Save.dat.corrupt", "Save.dat.corrupt.1", "Save.dat.corrupt.2"}));
+  EXPECT_EQ(Files::ReadText(At("Save.dat.corrupt")), "first");
+  std::string movedTo;
+  EXPECT_NE(Files::MoveAside(At("missing"), ".corrupt", movedTo), "");
+}
+
+TEST_F(FilesTest, LinksAreFollowedToTheirEnd) {
+  ASSERT_EQ(Files::MakeFolders(At("d")), "");
+  ASSERT_EQ(Files::WriteText(At("d/real"), "x"), "");
+  std::filesystem::create_symlink("d/real", At("one"));        // relative to the link's folder
+  std::filesystem::create_symlink(At("one"), At("two"));       // absolute, to another link
+  std::filesystem::create_symlink("../nowhere", At("d/dangling"));
+  EXPECT_EQ(Files::FollowLinks(At("two")), At("d/real"));
+  EXPECT_EQ(Files::FollowLinks(At("d/real")), At("d/real"));
+  EXPECT_EQ(Files::FollowLinks(At("d/dangling")), At("d/../nowhere"));
+  EXPECT_TRUE(Files::Missing(At("d/dangling")));
+  EXPECT_FALSE(Files::Missing(At("two")));
 }
 
 TEST(FilesPaths, JoinAndParent) {

@@ -162,7 +162,9 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileIsMovedAsideAndPrefsStartEmpty) {
       "{\"ok\": {\"t\": \"int\", \"v\": 1}, \"a\": {\"t\": \"string\", \"v\": 5}}",
       "{\"a\": {\"t\": \"string\", \"v\": \"\xff\xfe\"}}",
   };
+  // An older kept copy stays; every later one gets a name of its own.
   ASSERT_EQ(Files::WriteText(Corrupt(), "an older corrupt file"), "");
+  int n = 0;
   for (const char* content : contents) {
     SCOPED_TRACE(content);
     ctx_.log().Clear();
@@ -172,9 +174,12 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileIsMovedAsideAndPrefsStartEmpty) {
     EXPECT_FALSE(PlayerPrefs::HasKey("a"));
     EXPECT_FALSE(PlayerPrefs::HasKey("ok"));
     EXPECT_FALSE(Files::Exists(File()));
-    EXPECT_EQ(Files::ReadText(Corrupt()), content);
-    EXPECT_EQ(ctx_.log().Count("moved it to " + Corrupt(), true), 1);
+    std::string kept = Corrupt() + "." + std::to_string(++n);
+    EXPECT_EQ(Files::ReadText(kept), content);
+    EXPECT_EQ(ctx_.log().Count("moved it to " + kept, true), 1);
+    for (const auto& line : ctx_.log().Messages()) EXPECT_EQ(line.find_first_of("\xff\xfe"), std::string::npos);
   }
+  EXPECT_EQ(Files::ReadText(Corrupt()), "an older corrupt file");
 
   PlayerPrefs::SetInt("fresh", 1);
   ASSERT_TRUE(PlayerPrefs::Save());
@@ -182,8 +187,10 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileIsMovedAsideAndPrefsStartEmpty) {
   EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
 }
 
-TEST_F(PlayerPrefsTest, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten) {
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadOrMovedIsNeverOverwritten) {
+  // Damaged, with every name a kept copy could take already taken.
   ASSERT_EQ(Files::MakeFolders(Corrupt() + "/in-the-way"), "");
+  for (int n = 1; n <= Files::kMaxAsideNames; ++n) ASSERT_EQ(Files::WriteText(Corrupt() + "." + std::to_string(n), ""), "");
   ASSERT_EQ(Files::WriteText(File(), "{broken"), "");
 
   PlayerPrefs::SetInt("a", 1);
@@ -191,6 +198,16 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten) {
   EXPECT_EQ(Files::ReadText(File()), "{broken");
   EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);  // still usable for this run
   EXPECT_EQ(ctx_.log().Count("could not be moved aside", true), 1);
+
+  // Whole perhaps, but not readable: left where it is, not moved and not written.
+  Restart();
+  ctx_.log().Clear();
+  ASSERT_EQ(Files::Delete(File()), "");
+  ASSERT_EQ(Files::MakeFolders(File() + "/inside"), "");
+  PlayerPrefs::SetInt("a", 1);
+  EXPECT_FALSE(PlayerPrefs::Save());
+  EXPECT_TRUE(Files::IsDirectory(File()));
+  EXPECT_EQ(ctx_.log().Count("it is left as it is", true), 1);
 }
 
 TEST_F(PlayerPrefsTest, SavesWhenTheApplicationPausesOrQuits) {
