@@ -54,13 +54,34 @@ struct DrawItem {
   int queue = 2000;
   int sortingOrder = 0;
   float distance = 0.0f;
+  bool castShadows = false;
+  bool receiveShadows = true;
+  bool shadowOnly = false;  // drawn into the sun's shadows only
 };
 
+// Colours as authored (sRGB).
 struct LightSetup {
   bool hasSun = false;
   Vector3 sunDirection{0, -1, 0};  // the way the light travels
   Color sunColor = Color::white();  // colour times intensity
-  Color ambient{0.2f, 0.2f, 0.2f, 1.0f};
+  Color ambient{0.2f, 0.2f, 0.2f, 1.0f};  // from above (the flat ambient when all three match)
+  Color ambientEquator{0.2f, 0.2f, 0.2f, 1.0f};
+  Color ambientGround{0.2f, 0.2f, 0.2f, 1.0f};
+  // The sun's shadows: on, how dark (0..1), soft or hard edges, and how far they reach.
+  bool sunShadows = false;
+  float shadowStrength = 1.0f;
+  bool softShadows = true;
+  float shadowDistance = 50.0f;
+  // Fog: mode 0 off, 1 linear, 2 exponential, 3 exponential squared.
+  int fogMode = 0;
+  Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
+  float fogDensity = 0.01f;
+  float fogStart = 0.0f;
+  float fogEnd = 300.0f;
+  // The sky gradient of a camera clearing to the sky.
+  Color skyZenith{0.25f, 0.52f, 0.88f, 1.0f};
+  Color skyHorizon{0.76f, 0.87f, 0.96f, 1.0f};
+  Color skyGround{0.42f, 0.45f, 0.48f, 1.0f};
 };
 
 // What one camera draws: where, how to clear, and the draws in order.

@@ -4,8 +4,8 @@ namespace engine {
 
 bool GlApi::Load(GetProc getProc, const char** missing) {
 #define DUZ_GL_LOAD(type, name)                                          \
-  name = reinterpret_cast<type>(getProc("gl" #name));                   \
-  if (!name) {                                                           \
+  p##name = reinterpret_cast<type>(getProc("gl" #name));                \
+  if (!p##name) {                                                        \
     if (missing) *missing = "gl" #name;                                  \
     return false;                                                        \
   }

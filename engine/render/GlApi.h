@@ -71,12 +71,28 @@ namespace engine {
   X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)                                  \
   X(PFNGLREADPIXELSPROC, ReadPixels)                                            \
   X(PFNGLDRAWELEMENTSPROC, DrawElements)                                        \
+  X(PFNGLDRAWARRAYSPROC, DrawArrays)                                            \
+  X(PFNGLUNIFORM1FPROC, Uniform1f)                                              \
+  X(PFNGLTEXPARAMETERFVPROC, TexParameterfv)                                    \
+  X(PFNGLPOLYGONOFFSETPROC, PolygonOffset)                                      \
+  X(PFNGLDRAWBUFFERPROC, DrawBuffer)                                            \
+  X(PFNGLREADBUFFERPROC, ReadBuffer)                                            \
+  X(PFNGLCOLORMASKPROC, ColorMask)                                              \
+  X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)                                    \
   X(PFNGLFINISHPROC, Finish)
 
+// Every call through a member counts in `calls`, so a frame's GL traffic can be measured.
 struct GlApi {
-#define DUZ_GL_MEMBER(type, name) type name = nullptr;
+#define DUZ_GL_MEMBER(type, name)            \
+  type p##name = nullptr;                    \
+  template <class... Args>                   \
+  auto name(Args... args) {                  \
+    ++calls;                                 \
+    return p##name(args...);                 \
+  }
   DUZ_GL_FUNCTIONS(DUZ_GL_MEMBER)
 #undef DUZ_GL_MEMBER
+  unsigned long long calls = 0;
 
   using GetProc = void* (*)(const char* name);
   // False (naming the first missing function in `missing`) when an entry point is absent.

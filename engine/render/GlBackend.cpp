@@ -1,14 +1,19 @@
 #include "engine/render/GlBackend.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <unordered_map>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/GlShaders.h"
 #include "engine/render/Painter2D.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
@@ -17,71 +22,35 @@
 namespace engine {
 
 namespace {
+constexpr GLuint kNone = ~0u;
+constexpr int kShadowSize = 1024;
 
-const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-uniform mat4 uMvp;
-uniform mat3 uNormalMatrix;
-uniform vec4 uST;
-uniform vec4 uTint;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-uniform vec3 uEmission;
-uniform int uLit;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-  gl_Position = uMvp * vec4(aPos, 1.0);
-  vUv = aUv * uST.xy + uST.zw;
-  vec4 c = aColor * uTint;
-  if (uLit == 1) {
-    vec3 n = normalize(uNormalMatrix * aNormal);
-    c.rgb *= uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
-  }
-  c.rgb += uEmission;
-  vColor = c;
+// Authored (sRGB) colour to linear, as the shaders do.
+glm::vec3 Linear(Color c) {
+  auto f = [](float v) { return std::max(v, 0.0f) * std::max(v, 0.0f); };
+  return {f(c.r), f(c.g), f(c.b)};
 }
-)";
 
-const char* kFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-out vec4 oColor;
-void main() { oColor = vColor * texture(uTex, vUv); }
-)";
-
-const char* k2DVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPos;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform vec2 uSize;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-  gl_Position = vec4(aPos / uSize * 2.0 - 1.0, 0.0, 1.0);
-  vUv = aUv;
-  vColor = aColor;
-}
-)";
-
-struct Program {
-  GLuint id = 0;
-  std::unordered_map<std::string, GLint> uniforms;
+struct MeshUniforms {
+  GLint viewProj, model, normal, st, tint, lit, sunDir, sunColor, ambientSky, ambientEquator, ambientGround, cameraPos,
+      fog, shadowMatrix, shadowOffset, tex, shadowMap, shadows, shadowStrength, shadowTexel, emission, fogColor;
 };
-
 }  // namespace
 
 struct GlBackend::Impl {
   GlApi gl;
   std::function<void()> present;
   std::function<void(int&, int&)> drawableSize;
-  Program mesh, flat;
+  GLuint meshProgram = 0, flatProgram = 0, skyProgram = 0, depthProgram = 0, fxaaProgram = 0;
+  MeshUniforms mu{};
+  GLint flatSize = -1, flatTex = -1;
+  GLint skyInvViewProj = -1, skyCamera = -1, skyZenith = -1, skyHorizon = -1, skyGround = -1;
+  GLint depthLightViewProj = -1, depthModel = -1;
+  GLint fxaaSize = -1, fxaaTex = -1, fxaaTexel = -1;
   GLuint whiteTexture = 0;
+  GLuint emptyVao = 0;
+  int maxSamples = 1;
+  bool forcePostAa = false;
 
   struct GpuGeometry {
     GLuint vao = 0, vbo = 0, ibo = 0;
@@ -96,6 +65,7 @@ struct GlBackend::Impl {
     GLuint id = 0;
     std::uint64_t version = 0;
     std::int64_t lastUsed = 0;
+    GLint minFilter = 0, magFilter = 0, wrap = 0;
   };
   std::unordered_map<const Texture*, GpuTexture> textures;
 
@@ -110,19 +80,49 @@ struct GlBackend::Impl {
   GLuint msaaColor = 0;
   int msaaSamples = 0;
   Target resolved;
-  int screenWidth = 0, screenHeight = 0;
+  Target postSource;  // a copy of the picture the post pass reads
+  bool postAa = false;
+  bool postPending = false;
+
+  GLuint shadowFbo = 0, shadowTex = 0;
 
   RenderTexture* currentTarget = nullptr;
-  bool onScreen = false;
   int targetWidth = 0, targetHeight = 0;
   std::int64_t lastSweep = 0;
 
-  // 2D batching
-  std::vector<Vertex2D> batch;
-  std::vector<std::uint32_t> batchIndices;
-  const Texture* batchTexture = nullptr;
-  Rect batchClip;
-  bool batchClipped = false;
+  // GL state as last set, so that nothing is set twice.
+  struct State {
+    GLuint program = kNone, vao = kNone, texture0 = kNone;
+    int blend = -1, depthTest = -1, depthMask = -1, cull = -1, scissor = -1;
+  } state;
+
+  // What the mesh program's per-draw uniforms hold now.
+  struct ItemUniforms {
+    glm::mat4 model{0.0f};
+    Color tint{-1, -1, -1, -1};
+    Color emission{-1, -1, -1, -1};
+    Vector4 st{-1, -1, -1, -1};
+    int lit = -1;
+    int shadows = -1;
+  } itemUniforms;
+
+  // Canvas batches waiting to be drawn, in order: a primitive joins the last batch of its texture
+  // and clip unless something drawn after that batch overlaps it.
+  struct Batch2D {
+    const Texture* texture = nullptr;
+    bool clipped = false;
+    Rect clip;
+    std::vector<Vertex2D> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Rect> rects;
+  };
+  std::vector<Batch2D> batches;
+  std::size_t batchCount = 0;
+  std::vector<Vertex2D> uploadVertices;
+  std::vector<std::uint32_t> uploadIndices;
+
+  FrameStats stats, lastStats;
+  unsigned long long callsAtFrameStart = 0;
 
   class Painter : public Painter2D {
    public:
@@ -138,7 +138,39 @@ struct GlBackend::Impl {
   };
   Painter painter{*this};
 
-  bool Compile(Program& p, const char* vs, const char* fs, std::string& error) {
+  // State setters.
+  void UseProgram(GLuint p) {
+    if (state.program != p) gl.UseProgram(state.program = p);
+  }
+  void BindVao(GLuint v) {
+    if (state.vao != v) gl.BindVertexArray(state.vao = v);
+  }
+  void BindTexture0(GLuint t) {
+    if (state.texture0 != t) gl.BindTexture(GL_TEXTURE_2D, state.texture0 = t);
+  }
+  void Toggle(int& cached, bool on, GLenum cap) {
+    if (cached == static_cast<int>(on)) return;
+    cached = on;
+    if (on) {
+      gl.Enable(cap);
+    } else {
+      gl.Disable(cap);
+    }
+  }
+  void SetBlend(bool on) { Toggle(state.blend, on, GL_BLEND); }
+  void SetDepthTest(bool on) { Toggle(state.depthTest, on, GL_DEPTH_TEST); }
+  void SetCull(bool on) { Toggle(state.cull, on, GL_CULL_FACE); }
+  void SetScissor(bool on) { Toggle(state.scissor, on, GL_SCISSOR_TEST); }
+  void SetDepthMask(bool on) {
+    if (state.depthMask != static_cast<int>(on)) gl.DepthMask((state.depthMask = on) ? GL_TRUE : GL_FALSE);
+  }
+  void Draw(GLsizei count, std::uint32_t first) {
+    gl.DrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
+    ++stats.draws;
+  }
+
+  bool Compile(GLuint& program, const char* vs, const char* fs, std::string& error) {
     auto stage = [&](GLenum type, const char* src) -> GLuint {
       GLuint s = gl.CreateShader(type);
       gl.ShaderSource(s, 1, &src, nullptr);
@@ -157,36 +189,58 @@ struct GlBackend::Impl {
     GLuint v = stage(GL_VERTEX_SHADER, vs);
     GLuint f = v ? stage(GL_FRAGMENT_SHADER, fs) : 0;
     if (!v || !f) return false;
-    p.id = gl.CreateProgram();
-    gl.AttachShader(p.id, v);
-    gl.AttachShader(p.id, f);
-    gl.LinkProgram(p.id);
+    program = gl.CreateProgram();
+    gl.AttachShader(program, v);
+    gl.AttachShader(program, f);
+    gl.LinkProgram(program);
     gl.DeleteShader(v);
     gl.DeleteShader(f);
     GLint ok = 0;
-    gl.GetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    gl.GetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
       char log[1024] = {};
-      gl.GetProgramInfoLog(p.id, sizeof log, nullptr, log);
+      gl.GetProgramInfoLog(program, sizeof log, nullptr, log);
       error = std::string("program: ") + log;
       return false;
     }
     return true;
   }
 
-  GLint U(Program& p, const char* name) {
-    auto it = p.uniforms.find(name);
-    if (it != p.uniforms.end()) return it->second;
-    GLint loc = gl.GetUniformLocation(p.id, name);
-    p.uniforms.emplace(name, loc);
-    return loc;
+  void LocateUniforms() {
+    auto u = [&](GLuint p, const char* n) { return gl.GetUniformLocation(p, n); };
+    GLuint m = meshProgram;
+    mu = {u(m, "uViewProj"), u(m, "uModel"), u(m, "uNormalMatrix"), u(m, "uST"), u(m, "uTint"), u(m, "uLit"),
+          u(m, "uSunDir"), u(m, "uSunColor"), u(m, "uAmbientSky"), u(m, "uAmbientEquator"), u(m, "uAmbientGround"),
+          u(m, "uCameraPos"), u(m, "uFog"), u(m, "uShadowMatrix"), u(m, "uShadowOffset"), u(m, "uTex"),
+          u(m, "uShadowMap"), u(m, "uShadows"), u(m, "uShadowStrength"), u(m, "uShadowTexel"), u(m, "uEmission"),
+          u(m, "uFogColor")};
+    flatSize = u(flatProgram, "uSize");
+    flatTex = u(flatProgram, "uTex");
+    skyInvViewProj = u(skyProgram, "uInvViewProj");
+    skyCamera = u(skyProgram, "uCameraPos");
+    skyZenith = u(skyProgram, "uZenith");
+    skyHorizon = u(skyProgram, "uHorizon");
+    skyGround = u(skyProgram, "uGround");
+    depthLightViewProj = u(depthProgram, "uLightViewProj");
+    depthModel = u(depthProgram, "uModel");
+    fxaaSize = u(fxaaProgram, "uSize");
+    fxaaTex = u(fxaaProgram, "uTex");
+    fxaaTexel = u(fxaaProgram, "uTexel");
+    // Samplers never change units.
+    UseProgram(meshProgram);
+    gl.Uniform1i(mu.tex, 0);
+    gl.Uniform1i(mu.shadowMap, 1);
+    UseProgram(flatProgram);
+    gl.Uniform1i(flatTex, 0);
+    UseProgram(fxaaProgram);
+    gl.Uniform1i(fxaaTex, 0);
   }
 
   void MakeStream(GpuGeometry& g, bool twoD) {
     gl.GenVertexArrays(1, &g.vao);
     gl.GenBuffers(1, &g.vbo);
     gl.GenBuffers(1, &g.ibo);
-    gl.BindVertexArray(g.vao);
+    BindVao(g.vao);
     gl.BindBuffer(GL_ARRAY_BUFFER, g.vbo);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     if (twoD) {
@@ -203,17 +257,17 @@ struct GlBackend::Impl {
       gl.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(RenderVertex, color)));
       for (GLuint i = 0; i < 4; ++i) gl.EnableVertexAttribArray(i);
     }
-    gl.BindVertexArray(0);
   }
 
   void FreeGeometry(GpuGeometry& g) {
+    if (state.vao == g.vao) state.vao = kNone;
     gl.DeleteVertexArrays(1, &g.vao);
     gl.DeleteBuffers(1, &g.vbo);
     gl.DeleteBuffers(1, &g.ibo);
   }
 
   void Upload(GpuGeometry& g, const GeometryBuffer& src, GLenum usage) {
-    gl.BindVertexArray(g.vao);
+    BindVao(g.vao);
     gl.BindBuffer(GL_ARRAY_BUFFER, g.vbo);
     gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(src.vertices.size() * sizeof(RenderVertex)), src.vertices.data(),
                   usage);
@@ -230,6 +284,7 @@ struct GlBackend::Impl {
     return g;
   }
 
+  // The GL texture showing `texture`, uploaded and configured when it changed. May bind unit 0.
   GLuint TextureId(const Texture* texture) {
     if (!texture) return whiteTexture;
     if (auto* rt = dynamic_cast<const RenderTexture*>(texture)) {
@@ -242,21 +297,32 @@ struct GlBackend::Impl {
     if (!t2) return whiteTexture;
     GpuTexture& g = textures[texture];
     g.lastUsed = Time::frameCount();
-    if (!g.id) gl.GenTextures(1, &g.id);
-    gl.BindTexture(GL_TEXTURE_2D, g.id);
-    if (g.version != t2->version()) {
-      gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-      gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t2->width(), t2->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t2->data());
-      g.version = t2->version();
-    }
-    GLint filter = texture->filterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    bool mips = texture->filterMode() == FilterMode::Trilinear;
+    GLint mag = texture->filterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    GLint min = mips ? GL_LINEAR_MIPMAP_LINEAR : mag;
     GLint wrap = texture->wrapMode() == TextureWrapMode::Repeat   ? GL_REPEAT
                  : texture->wrapMode() == TextureWrapMode::Mirror ? GL_MIRRORED_REPEAT
                                                                    : GL_CLAMP_TO_EDGE;
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    bool fresh = !g.id;
+    if (fresh) gl.GenTextures(1, &g.id);
+    if (fresh || g.version != t2->version() || g.minFilter != min || g.magFilter != mag || g.wrap != wrap) {
+      BindTexture0(g.id);
+      if (g.version != t2->version() || fresh) {
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t2->width(), t2->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t2->data());
+        if (mips) gl.GenerateMipmap(GL_TEXTURE_2D);
+        g.version = t2->version();
+      } else if (mips && g.minFilter != min) {
+        gl.GenerateMipmap(GL_TEXTURE_2D);
+      }
+      gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+      gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+      gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+      gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+      g.minFilter = min;
+      g.magFilter = mag;
+      g.wrap = wrap;
+    }
     return g.id;
   }
 
@@ -273,7 +339,7 @@ struct GlBackend::Impl {
       gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, *msaaColorOut);
     } else {
       gl.GenTextures(1, &t.color);
-      gl.BindTexture(GL_TEXTURE_2D, t.color);
+      BindTexture0(t.color);
       gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
       gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
       gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -290,13 +356,19 @@ struct GlBackend::Impl {
 
   void FreeTarget(Target& t) {
     if (t.fbo) gl.DeleteFramebuffers(1, &t.fbo);
-    if (t.color) gl.DeleteTextures(1, &t.color);
+    if (t.color) {
+      if (state.texture0 == t.color) state.texture0 = kNone;
+      gl.DeleteTextures(1, &t.color);
+    }
     if (t.depth) gl.DeleteRenderbuffers(1, &t.depth);
     t = Target{};
   }
 
   void EnsureScreen(int w, int h) {
-    int samples = QualitySettings::antiAliasing();
+    int asked = QualitySettings::antiAliasing();
+    int samples = std::min(asked, maxSamples);
+    if (samples < 2 || forcePostAa) samples = 1;
+    postAa = asked > 1 && samples == 1;
     if (resolved.width != w || resolved.height != h) MakeTarget(resolved, w, h, 1, nullptr);
     if (samples > 1 && (msaa.width != w || msaa.height != h || msaaSamples != samples)) {
       if (msaaColor) gl.DeleteRenderbuffers(1, &msaaColor);
@@ -309,6 +381,7 @@ struct GlBackend::Impl {
       msaaColor = 0;
       msaaSamples = 0;
     }
+    if (postAa && (postSource.width != w || postSource.height != h)) MakeTarget(postSource, w, h, 1, nullptr);
   }
 
   void Sweep() {
@@ -325,6 +398,7 @@ struct GlBackend::Impl {
     }
     for (auto it = textures.begin(); it != textures.end();) {
       if (now - it->second.lastUsed > 120) {
+        if (state.texture0 == it->second.id) state.texture0 = kNone;
         gl.DeleteTextures(1, &it->second.id);
         it = textures.erase(it);
       } else {
@@ -333,53 +407,139 @@ struct GlBackend::Impl {
     }
   }
 
+  // Smooths the 3D picture of the screen before anything 2D is drawn over it.
+  void ApplyPostAa() {
+    if (!postPending) return;
+    postPending = false;
+    int w = resolved.width, h = resolved.height;
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, resolved.fbo);
+    gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, postSource.fbo);
+    gl.BlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, resolved.fbo);
+    gl.Viewport(0, 0, w, h);
+    SetDepthTest(false);
+    SetDepthMask(false);
+    SetCull(false);
+    SetBlend(false);
+    SetScissor(false);
+    UseProgram(fxaaProgram);
+    gl.Uniform2f(fxaaSize, static_cast<float>(w), static_cast<float>(h));
+    gl.Uniform2f(fxaaTexel, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
+    BindTexture0(postSource.color);
+    const Vertex2D quad[4] = {{{0, 0}, {0, 0}, Color32(255, 255, 255, 255)},
+                              {{0, static_cast<float>(h)}, {0, 1}, Color32(255, 255, 255, 255)},
+                              {{static_cast<float>(w), static_cast<float>(h)}, {1, 1}, Color32(255, 255, 255, 255)},
+                              {{static_cast<float>(w), 0}, {1, 0}, Color32(255, 255, 255, 255)}};
+    const std::uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+    BindVao(stream2D.vao);
+    gl.BindBuffer(GL_ARRAY_BUFFER, stream2D.vbo);
+    gl.BufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof idx, idx, GL_STREAM_DRAW);
+    Draw(6, 0);
+  }
+
   void Flush2D() {
-    if (batchIndices.empty()) return;
-    gl.Disable(GL_DEPTH_TEST);
-    gl.DepthMask(GL_FALSE);
-    gl.Disable(GL_CULL_FACE);
-    gl.Enable(GL_BLEND);
+    if (batchCount == 0) return;
+    if (!currentTarget) ApplyPostAa();
+    uploadVertices.clear();
+    uploadIndices.clear();
+    struct Range {
+      std::uint32_t first, count;
+    };
+    std::vector<Range> ranges(batchCount);
+    for (std::size_t b = 0; b < batchCount; ++b) {
+      Batch2D& batch = batches[b];
+      auto base = static_cast<std::uint32_t>(uploadVertices.size());
+      ranges[b] = {static_cast<std::uint32_t>(uploadIndices.size()), static_cast<std::uint32_t>(batch.indices.size())};
+      uploadVertices.insert(uploadVertices.end(), batch.vertices.begin(), batch.vertices.end());
+      for (std::uint32_t i : batch.indices) uploadIndices.push_back(base + i);
+    }
+    SetDepthTest(false);
+    SetDepthMask(false);
+    SetCull(false);
+    SetBlend(true);
     gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl.Viewport(0, 0, targetWidth, targetHeight);
-    if (batchClipped) {
-      gl.Enable(GL_SCISSOR_TEST);
-      int x0 = static_cast<int>(std::lround(batchClip.xMin())), y0 = static_cast<int>(std::lround(batchClip.yMin()));
-      int x1 = static_cast<int>(std::lround(batchClip.xMax())), y1 = static_cast<int>(std::lround(batchClip.yMax()));
-      gl.Scissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
-    } else {
-      gl.Disable(GL_SCISSOR_TEST);
-    }
-    gl.UseProgram(flat.id);
-    gl.Uniform2f(U(flat, "uSize"), static_cast<float>(targetWidth), static_cast<float>(targetHeight));
-    gl.ActiveTexture(GL_TEXTURE0);
-    GLuint tex = TextureId(batchTexture);
-    gl.BindTexture(GL_TEXTURE_2D, tex);
-    gl.Uniform1i(U(flat, "uTex"), 0);
-    gl.BindVertexArray(stream2D.vao);
+    UseProgram(flatProgram);
+    gl.Uniform2f(flatSize, static_cast<float>(targetWidth), static_cast<float>(targetHeight));
+    BindVao(stream2D.vao);
     gl.BindBuffer(GL_ARRAY_BUFFER, stream2D.vbo);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex2D)), batch.data(), GL_STREAM_DRAW);
-    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices.size() * sizeof(std::uint32_t)),
-                  batchIndices.data(), GL_STREAM_DRAW);
-    gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(batchIndices.size()), GL_UNSIGNED_INT, nullptr);
-    gl.BindVertexArray(0);
-    gl.Disable(GL_SCISSOR_TEST);
-    batch.clear();
-    batchIndices.clear();
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadVertices.size() * sizeof(Vertex2D)), uploadVertices.data(),
+                  GL_STREAM_DRAW);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadIndices.size() * sizeof(std::uint32_t)),
+                  uploadIndices.data(), GL_STREAM_DRAW);
+    Rect scissor;
+    bool scissorSet = false;
+    for (std::size_t b = 0; b < batchCount; ++b) {
+      Batch2D& batch = batches[b];
+      if (batch.clipped) {
+        SetScissor(true);
+        if (!scissorSet || scissor != batch.clip) {
+          int x0 = static_cast<int>(std::lround(batch.clip.xMin())), y0 = static_cast<int>(std::lround(batch.clip.yMin()));
+          int x1 = static_cast<int>(std::lround(batch.clip.xMax())), y1 = static_cast<int>(std::lround(batch.clip.yMax()));
+          gl.Scissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+          scissor = batch.clip;
+          scissorSet = true;
+        }
+      } else {
+        SetScissor(false);
+      }
+      BindTexture0(TextureId(batch.texture));
+      Draw(static_cast<GLsizei>(ranges[b].count), ranges[b].first);
+      ++stats.canvasDraws;
+      batch.vertices.clear();
+      batch.indices.clear();
+      batch.rects.clear();
+    }
+    SetScissor(false);
+    batchCount = 0;
+  }
+
+  static bool Overlap(const Rect& a, const Rect& b) {
+    const float e = 0.01f;
+    return a.xMin() < b.xMax() - e && b.xMin() < a.xMax() - e && a.yMin() < b.yMax() - e && b.yMin() < a.yMax() - e;
   }
 
   void Queue2D(const Vertex2D* vertices, std::size_t vertexCount, const std::uint32_t* indices, std::size_t indexCount,
                const Texture* texture, bool clipped, Rect clip) {
-    if (!batchIndices.empty() && (texture != batchTexture || clipped != batchClipped || (clipped && clip != batchClip))) {
-      Flush2D();
+    if (vertexCount == 0 || indexCount == 0) return;
+    Vector2 mn = vertices[0].position, mx = mn;
+    for (std::size_t i = 1; i < vertexCount; ++i) {
+      mn = Vector2::Min(mn, vertices[i].position);
+      mx = Vector2::Max(mx, vertices[i].position);
     }
-    batchTexture = texture;
-    batchClipped = clipped;
-    batchClip = clip;
-    auto base = static_cast<std::uint32_t>(batch.size());
-    batch.insert(batch.end(), vertices, vertices + vertexCount);
+    Rect r = Rect::MinMaxRect(mn.x, mn.y, mx.x, mx.y);
+    // The last batch this could join, unless something drawn after it lies under this.
+    std::size_t target = batchCount;
+    for (std::size_t b = batchCount; b-- > 0;) {
+      const Batch2D& batch = batches[b];
+      if (batch.texture == texture && batch.clipped == clipped && (!clipped || batch.clip == clip)) {
+        target = b;
+        break;
+      }
+      bool covered = false;
+      for (const Rect& other : batch.rects) {
+        if (Overlap(other, r)) {
+          covered = true;
+          break;
+        }
+      }
+      if (covered) break;
+    }
+    if (target == batchCount) {
+      if (batches.size() <= batchCount) batches.emplace_back();
+      Batch2D& fresh = batches[batchCount++];
+      fresh.texture = texture;
+      fresh.clipped = clipped;
+      fresh.clip = clip;
+    }
+    Batch2D& batch = batches[target];
+    auto base = static_cast<std::uint32_t>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), vertices, vertices + vertexCount);
     for (std::size_t i = 0; i < indexCount; ++i) {
-      if (indices[i] < vertexCount) batchIndices.push_back(base + indices[i]);
+      if (indices[i] < vertexCount) batch.indices.push_back(base + indices[i]);
     }
+    batch.rects.push_back(r);
   }
 
   void BindTargetFramebuffer() {
@@ -387,6 +547,183 @@ struct GlBackend::Impl {
       gl.BindFramebuffer(GL_FRAMEBUFFER, renderTargets[currentTarget].fbo);
     } else {
       gl.BindFramebuffer(GL_FRAMEBUFFER, msaa.fbo ? msaa.fbo : resolved.fbo);
+    }
+  }
+
+  void EnsureShadowMap() {
+    if (shadowFbo) return;
+    gl.GenTextures(1, &shadowTex);
+    gl.ActiveTexture(GL_TEXTURE1);
+    gl.BindTexture(GL_TEXTURE_2D, shadowTex);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                  nullptr);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    const float border[4] = {1, 1, 1, 1};  // outside the map: lit
+    gl.TexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    gl.ActiveTexture(GL_TEXTURE0);
+    gl.GenFramebuffers(1, &shadowFbo);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex, 0);
+    gl.DrawBuffer(GL_NONE);
+    gl.ReadBuffer(GL_NONE);
+    if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("GL: incomplete shadow framebuffer");
+  }
+
+  // The sun's view of what casts shadows within the shadow distance of the camera, as a depth
+  // map; returns the matrix from world space to the map's coordinates and the size of a texel.
+  bool RenderShadows(const CameraPass& pass, glm::mat4& toMap, float& texelWorld) {
+    bool anyCaster = false;
+    for (const DrawItem& item : pass.items) anyCaster = anyCaster || (item.castShadows && item.geometry);
+    if (!anyCaster) return false;
+    // The part of the view frustum up to the shadow distance, in a sphere (steady as the camera turns).
+    glm::mat4 viewProj = pass.projection.m * pass.view.m;
+    glm::mat4 inv = glm::inverse(viewProj);
+    glm::vec4 clipFar = pass.projection.m * glm::vec4(0, 0, -pass.light.shadowDistance, 1);
+    float farNdc = std::clamp(clipFar.z / clipFar.w, -1.0f, 1.0f);
+    glm::vec3 corners[8];
+    glm::vec3 centre(0.0f);
+    for (int i = 0; i < 8; ++i) {
+      glm::vec4 ndc((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? farNdc : -1.0f, 1.0f);
+      glm::vec4 w = inv * ndc;
+      corners[i] = glm::vec3(w) / w.w;
+      centre += corners[i] / 8.0f;
+    }
+    float radius = 0.0f;
+    for (const auto& c : corners) radius = std::max(radius, glm::length(c - centre));
+    radius = std::ceil(radius);
+    glm::vec3 dir = glm::normalize(glm::vec3(pass.light.sunDirection.x, pass.light.sunDirection.y, pass.light.sunDirection.z));
+    glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+    // Casters up to two radii behind the sphere still throw their shadow into it.
+    float back = radius * 2.0f;
+    glm::mat4 view = glm::lookAt(centre - dir * (radius + back), centre, up);
+    glm::mat4 proj = glm::ortho(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + back);
+    glm::mat4 lightViewProj = proj * view;
+    // Whole texels only, so edges do not crawl as the camera moves.
+    glm::vec4 origin = lightViewProj * glm::vec4(0, 0, 0, 1) * (kShadowSize / 2.0f);
+    glm::vec2 offset = (glm::round(glm::vec2(origin)) - glm::vec2(origin)) * (2.0f / kShadowSize);
+    lightViewProj[3][0] += offset.x;
+    lightViewProj[3][1] += offset.y;
+    texelWorld = 2.0f * radius / kShadowSize;
+
+    EnsureShadowMap();
+    gl.BindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    gl.Viewport(0, 0, kShadowSize, kShadowSize);
+    SetScissor(false);
+    SetDepthTest(true);
+    SetDepthMask(true);
+    SetBlend(false);
+    SetCull(false);
+    gl.DepthFunc(GL_LESS);
+    gl.Clear(GL_DEPTH_BUFFER_BIT);
+    gl.Enable(GL_POLYGON_OFFSET_FILL);
+    gl.PolygonOffset(1.5f, 3.0f);
+    UseProgram(depthProgram);
+    gl.UniformMatrix4fv(depthLightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    for (const DrawItem& item : pass.items) {
+      if (!item.castShadows || !item.geometry) continue;
+      BindVao(Geometry(*item.geometry).vao);
+      gl.UniformMatrix4fv(depthModel, 1, GL_FALSE, glm::value_ptr(item.model.m));
+      Draw(static_cast<GLsizei>(item.indexCount), item.firstIndex);
+    }
+    gl.Disable(GL_POLYGON_OFFSET_FILL);
+    const glm::mat4 bias(0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1);
+    toMap = bias * lightViewProj;
+    BindTargetFramebuffer();
+    return true;
+  }
+
+  void DrawSky(const CameraPass& pass) {
+    SetDepthTest(false);
+    SetDepthMask(false);
+    SetBlend(false);
+    SetCull(false);
+    UseProgram(skyProgram);
+    glm::mat4 inv = glm::inverse(pass.projection.m * pass.view.m);
+    gl.UniformMatrix4fv(skyInvViewProj, 1, GL_FALSE, glm::value_ptr(inv));
+    gl.Uniform3f(skyCamera, pass.cameraPosition.x, pass.cameraPosition.y, pass.cameraPosition.z);
+    glm::vec3 z = Linear(pass.light.skyZenith), h = Linear(pass.light.skyHorizon), g = Linear(pass.light.skyGround);
+    gl.Uniform3f(skyZenith, z.x, z.y, z.z);
+    gl.Uniform3f(skyHorizon, h.x, h.y, h.z);
+    gl.Uniform3f(skyGround, g.x, g.y, g.z);
+    BindVao(emptyVao);
+    gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.draws;
+  }
+
+  void SetPassUniforms(const CameraPass& pass, bool shadows, const glm::mat4& toMap, float texelWorld) {
+    const LightSetup& l = pass.light;
+    UseProgram(meshProgram);
+    glm::mat4 viewProj = pass.projection.m * pass.view.m;
+    gl.UniformMatrix4fv(mu.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    gl.Uniform3f(mu.sunDir, l.sunDirection.x, l.sunDirection.y, l.sunDirection.z);
+    glm::vec3 sun = l.hasSun ? Linear(l.sunColor) : glm::vec3(0.0f);
+    gl.Uniform3f(mu.sunColor, sun.x, sun.y, sun.z);
+    glm::vec3 a = Linear(l.ambient), e = Linear(l.ambientEquator), g = Linear(l.ambientGround);
+    gl.Uniform3f(mu.ambientSky, a.x, a.y, a.z);
+    gl.Uniform3f(mu.ambientEquator, e.x, e.y, e.z);
+    gl.Uniform3f(mu.ambientGround, g.x, g.y, g.z);
+    gl.Uniform3f(mu.cameraPos, pass.cameraPosition.x, pass.cameraPosition.y, pass.cameraPosition.z);
+    gl.Uniform4f(mu.fog, static_cast<float>(l.fogMode), l.fogDensity, l.fogStart, l.fogEnd);
+    glm::vec3 fc = Linear(l.fogColor);
+    gl.Uniform3f(mu.fogColor, fc.x, fc.y, fc.z);
+    if (shadows) {
+      gl.UniformMatrix4fv(mu.shadowMatrix, 1, GL_FALSE, glm::value_ptr(toMap));
+      gl.Uniform1f(mu.shadowOffset, texelWorld * 1.5f);
+      gl.Uniform1f(mu.shadowStrength, l.shadowStrength);
+      gl.Uniform2f(mu.shadowTexel, 1.0f / kShadowSize, 1.0f / kShadowSize);
+      gl.ActiveTexture(GL_TEXTURE1);
+      gl.BindTexture(GL_TEXTURE_2D, shadowTex);
+      gl.ActiveTexture(GL_TEXTURE0);
+    } else {
+      gl.Uniform1f(mu.shadowStrength, 0.0f);
+    }
+    itemUniforms = ItemUniforms{};
+  }
+
+  void DrawItems(const CameraPass& pass, bool shadows) {
+    const int shadowMode = !shadows ? 0 : pass.light.softShadows ? 2 : 1;
+    for (const DrawItem& item : pass.items) {
+      if (item.shadowOnly) continue;
+      BindVao(item.geometry ? Geometry(*item.geometry).vao : stream.vao);
+      ItemUniforms& u = itemUniforms;
+      if (std::memcmp(&u.model, &item.model.m, sizeof u.model) != 0) {
+        u.model = item.model.m;
+        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model.m)));
+        gl.UniformMatrix4fv(mu.model, 1, GL_FALSE, glm::value_ptr(item.model.m));
+        gl.UniformMatrix3fv(mu.normal, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+      }
+      if (u.st != item.textureST) {
+        u.st = item.textureST;
+        gl.Uniform4f(mu.st, item.textureST.x, item.textureST.y, item.textureST.z, item.textureST.w);
+      }
+      if (u.tint != item.tint) {
+        u.tint = item.tint;
+        gl.Uniform4f(mu.tint, item.tint.r, item.tint.g, item.tint.b, item.tint.a);
+      }
+      if (u.emission != item.emission) {
+        u.emission = item.emission;
+        glm::vec3 e = Linear(item.emission);
+        gl.Uniform3f(mu.emission, e.x, e.y, e.z);
+      }
+      if (u.lit != static_cast<int>(item.lit)) {
+        u.lit = item.lit;
+        gl.Uniform1i(mu.lit, item.lit ? 1 : 0);
+      }
+      int s = item.receiveShadows ? shadowMode : 0;
+      if (u.shadows != s) {
+        u.shadows = s;
+        gl.Uniform1i(mu.shadows, s);
+      }
+      BindTexture0(TextureId(item.texture));
+      SetBlend(item.transparent);
+      SetDepthMask(!item.transparent);
+      SetCull(item.cullBackFaces);
+      Draw(static_cast<GLsizei>(item.indexCount), item.firstIndex);
     }
   }
 };
@@ -407,17 +744,32 @@ std::unique_ptr<GlBackend> GlBackend::Create(GlApi::GetProc getProc, std::functi
     return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
   };
   b->description_ = str(GL_VENDOR) + " / " + str(GL_RENDERER) + " / " + str(GL_VERSION);
-  if (!m.Compile(m.mesh, kMeshVertex, kFragment, error) || !m.Compile(m.flat, k2DVertex, kFragment, error)) return nullptr;
+  if (!m.Compile(m.meshProgram, GlShaders::kMeshVertex, GlShaders::kMeshFragment, error) ||
+      !m.Compile(m.flatProgram, GlShaders::k2DVertex, GlShaders::k2DFragment, error) ||
+      !m.Compile(m.skyProgram, GlShaders::kSkyVertex, GlShaders::kSkyFragment, error) ||
+      !m.Compile(m.depthProgram, GlShaders::kDepthVertex, GlShaders::kDepthFragment, error) ||
+      !m.Compile(m.fxaaProgram, GlShaders::k2DVertex, GlShaders::kFxaaFragment, error)) {
+    return nullptr;
+  }
+  m.LocateUniforms();
+  GLint samples = 1;
+  m.gl.GetIntegerv(GL_MAX_SAMPLES, &samples);
+  m.maxSamples = std::max(1, static_cast<int>(samples));
   m.present = std::move(present);
   m.drawableSize = std::move(drawableSize);
   m.MakeStream(m.stream, false);
   m.MakeStream(m.stream2D, true);
+  m.gl.GenVertexArrays(1, &m.emptyVao);
   m.gl.GenTextures(1, &m.whiteTexture);
-  m.gl.BindTexture(GL_TEXTURE_2D, m.whiteTexture);
+  m.BindTexture0(m.whiteTexture);
   const std::uint32_t white = 0xFFFFFFFFu;
   m.gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
   m.gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   m.gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  m.gl.FrontFace(GL_CW);
+  m.gl.CullFace(GL_BACK);
+  m.gl.DepthFunc(GL_LESS);
+  m.gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   if (m.gl.GetError() != GL_NO_ERROR) {
     error = "OpenGL error while setting up";
     return nullptr;
@@ -430,26 +782,37 @@ GlBackend::~GlBackend() {
   for (auto& [id, g] : m.geometry) m.FreeGeometry(g);
   m.FreeGeometry(m.stream);
   m.FreeGeometry(m.stream2D);
+  m.gl.DeleteVertexArrays(1, &m.emptyVao);
   for (auto& [t, g] : m.textures) m.gl.DeleteTextures(1, &g.id);
   for (auto& [t, target] : m.renderTargets) m.FreeTarget(target);
   m.FreeTarget(m.msaa);
   if (m.msaaColor) m.gl.DeleteRenderbuffers(1, &m.msaaColor);
   m.FreeTarget(m.resolved);
+  m.FreeTarget(m.postSource);
+  if (m.shadowFbo) m.gl.DeleteFramebuffers(1, &m.shadowFbo);
+  if (m.shadowTex) m.gl.DeleteTextures(1, &m.shadowTex);
   m.gl.DeleteTextures(1, &m.whiteTexture);
-  m.gl.DeleteProgram(m.mesh.id);
-  m.gl.DeleteProgram(m.flat.id);
+  for (GLuint p : {m.meshProgram, m.flatProgram, m.skyProgram, m.depthProgram, m.fxaaProgram}) m.gl.DeleteProgram(p);
 }
 
+int GlBackend::maxSamples() const { return impl_->maxSamples; }
+void GlBackend::SetForcePostAntiAliasing(bool on) { impl_->forcePostAa = on; }
+const GlBackend::FrameStats& GlBackend::lastFrameStats() const { return impl_->lastStats; }
+void GlBackend::Finish() { impl_->gl.Finish(); }
+
 void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
-  impl_->Sweep();
-  impl_->screenWidth = screenWidth;
-  impl_->screenHeight = screenHeight;
+  Impl& m = *impl_;
+  m.stats = FrameStats{};
+  m.callsAtFrameStart = m.gl.calls;
+  m.Sweep();
+  (void)screenWidth;
+  (void)screenHeight;
 }
 
 void GlBackend::BeginTarget(RenderTexture* target, int width, int height) {
   Impl& m = *impl_;
+  m.Flush2D();
   m.currentTarget = target;
-  m.onScreen = target == nullptr;
   if (target) {
     Impl::Target& t = m.renderTargets[target];
     if (t.width != target->width() || t.height != target->height()) m.MakeTarget(t, target->width(), target->height(), 1, nullptr);
@@ -470,81 +833,37 @@ void GlBackend::DrawPass(const CameraPass& pass) {
   m.Flush2D();
   int vx = static_cast<int>(std::lround(pass.viewport.x)), vy = static_cast<int>(std::lround(pass.viewport.y));
   int vw = static_cast<int>(std::lround(pass.viewport.width)), vh = static_cast<int>(std::lround(pass.viewport.height));
+  // The shadow map is drawn first: it uses a framebuffer of its own.
+  glm::mat4 toMap(1.0f);
+  float texelWorld = 0.0f;
+  bool shadows = pass.light.hasSun && pass.light.sunShadows && !pass.items.empty() && m.RenderShadows(pass, toMap, texelWorld);
   gl.Viewport(vx, vy, vw, vh);
-  gl.Enable(GL_SCISSOR_TEST);
+  m.SetScissor(true);
   gl.Scissor(vx, vy, vw, vh);
   GLbitfield clear = 0;
-  if (pass.clearFlags == CameraClearFlags::SolidColor || pass.clearFlags == CameraClearFlags::Skybox) {
+  if (pass.clearFlags == CameraClearFlags::SolidColor) {
     gl.ClearColor(pass.background.r, pass.background.g, pass.background.b, pass.background.a);
     clear |= GL_COLOR_BUFFER_BIT;
   }
   if (pass.clearFlags != CameraClearFlags::Nothing) {
-    gl.DepthMask(GL_TRUE);
+    m.SetDepthMask(true);
     gl.ClearDepth(1.0);
     clear |= GL_DEPTH_BUFFER_BIT;
   }
   if (clear) gl.Clear(clear);
-  gl.Disable(GL_SCISSOR_TEST);
+  if (pass.clearFlags == CameraClearFlags::Skybox) m.DrawSky(pass);
+  m.SetScissor(false);
+  if (!m.currentTarget && m.postAa) m.postPending = true;
   if (pass.items.empty()) return;
 
-  gl.Enable(GL_DEPTH_TEST);
-  gl.DepthFunc(GL_LESS);
-  gl.FrontFace(GL_CW);
-  gl.CullFace(GL_BACK);
-  gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  gl.UseProgram(m.mesh.id);
-  gl.ActiveTexture(GL_TEXTURE0);
-  gl.Uniform1i(m.U(m.mesh, "uTex"), 0);
-  gl.Uniform3f(m.U(m.mesh, "uSunDir"), pass.light.sunDirection.x, pass.light.sunDirection.y, pass.light.sunDirection.z);
-  Color sun = pass.light.hasSun ? pass.light.sunColor : Color::clear();
-  gl.Uniform3f(m.U(m.mesh, "uSunColor"), sun.r, sun.g, sun.b);
-  gl.Uniform3f(m.U(m.mesh, "uAmbient"), pass.light.ambient.r, pass.light.ambient.g, pass.light.ambient.b);
+  m.SetDepthTest(true);
+  m.SetPassUniforms(pass, shadows, toMap, texelWorld);
   if (!pass.billboards.indices.empty()) m.Upload(m.stream, pass.billboards, GL_STREAM_DRAW);
-
-  glm::mat4 viewProj = pass.projection.m * pass.view.m;
-  const GLint uMvp = m.U(m.mesh, "uMvp"), uNormal = m.U(m.mesh, "uNormalMatrix"), uST = m.U(m.mesh, "uST"),
-              uTint = m.U(m.mesh, "uTint"), uEmission = m.U(m.mesh, "uEmission"), uLit = m.U(m.mesh, "uLit");
-  GLuint boundVao = 0;
-  for (const DrawItem& item : pass.items) {
-    GLuint vao;
-    if (item.geometry) {
-      vao = m.Geometry(*item.geometry).vao;
-    } else {
-      vao = m.stream.vao;
-    }
-    if (vao != boundVao) {
-      gl.BindVertexArray(vao);
-      boundVao = vao;
-    }
-    glm::mat4 mvp = viewProj * item.model.m;
-    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model.m)));
-    gl.UniformMatrix4fv(uMvp, 1, GL_FALSE, glm::value_ptr(mvp));
-    gl.UniformMatrix3fv(uNormal, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    gl.Uniform4f(uST, item.textureST.x, item.textureST.y, item.textureST.z, item.textureST.w);
-    gl.Uniform4f(uTint, item.tint.r, item.tint.g, item.tint.b, item.tint.a);
-    gl.Uniform3f(uEmission, item.emission.r, item.emission.g, item.emission.b);
-    gl.Uniform1i(uLit, item.lit ? 1 : 0);
-    gl.BindTexture(GL_TEXTURE_2D, m.TextureId(item.texture));
-    if (item.transparent) {
-      gl.Enable(GL_BLEND);
-      gl.DepthMask(GL_FALSE);
-    } else {
-      gl.Disable(GL_BLEND);
-      gl.DepthMask(GL_TRUE);
-    }
-    if (item.cullBackFaces) {
-      gl.Enable(GL_CULL_FACE);
-    } else {
-      gl.Disable(GL_CULL_FACE);
-    }
-    gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), GL_UNSIGNED_INT,
-                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.firstIndex) * sizeof(std::uint32_t)));
-  }
-  gl.BindVertexArray(0);
-  gl.DepthMask(GL_TRUE);
-  gl.Disable(GL_BLEND);
-  gl.Disable(GL_CULL_FACE);
-  gl.Disable(GL_DEPTH_TEST);
+  m.DrawItems(pass, shadows);
+  m.SetDepthMask(true);
+  m.SetBlend(false);
+  m.SetCull(false);
+  m.SetDepthTest(false);
 }
 
 Painter2D& GlBackend::painter() { return impl_->painter; }
@@ -552,6 +871,7 @@ Painter2D& GlBackend::painter() { return impl_->painter; }
 void GlBackend::EndTarget() {
   Impl& m = *impl_;
   m.Flush2D();
+  if (!m.currentTarget) m.ApplyPostAa();
   if (!m.currentTarget && m.msaa.fbo) {
     m.gl.BindFramebuffer(GL_READ_FRAMEBUFFER, m.msaa.fbo);
     m.gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, m.resolved.fbo);
@@ -564,14 +884,17 @@ void GlBackend::EndTarget() {
 
 void GlBackend::EndFrame() {
   Impl& m = *impl_;
-  if (!m.present) return;
-  int w = m.resolved.width, h = m.resolved.height;
-  if (m.drawableSize) m.drawableSize(w, h);
-  m.gl.BindFramebuffer(GL_READ_FRAMEBUFFER, m.resolved.fbo);
-  m.gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  m.gl.BlitFramebuffer(0, 0, m.resolved.width, m.resolved.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-  m.gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-  m.present();
+  if (m.present) {
+    int w = m.resolved.width, h = m.resolved.height;
+    if (m.drawableSize) m.drawableSize(w, h);
+    m.gl.BindFramebuffer(GL_READ_FRAMEBUFFER, m.resolved.fbo);
+    m.gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    m.gl.BlitFramebuffer(0, 0, m.resolved.width, m.resolved.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    m.gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    m.present();
+  }
+  m.stats.glCalls = m.gl.calls - m.callsAtFrameStart;
+  m.lastStats = m.stats;
 }
 
 bool GlBackend::ReadPixels(RenderTexture* source, int x, int y, int width, int height, std::vector<Color32>& out) {

@@ -10,9 +10,14 @@
 
 namespace engine {
 
-// The OpenGL 3.3 core backend. It draws every frame into its own framebuffer (multisampled
-// at QualitySettings::antiAliasing), resolves it, and presents it by blitting it onto the
-// default framebuffer and calling `present` (a window's swap; none for an offscreen context).
+// The OpenGL 3.3 core backend. It draws every frame into its own framebuffer (multisampled at
+// QualitySettings::antiAliasing where the context can; where it cannot, the 3D picture is
+// smoothed by a post pass), resolves it, and presents it by blitting it onto the default
+// framebuffer and calling `present` (a window's swap; none for an offscreen context). Meshes are
+// lit in linear space with a hemisphere ambient and the sun, whose shadows come from a small
+// shadow map; cameras clearing to the sky draw its gradient; distance fog follows the render
+// settings. Canvas drawing is batched by texture and clip, reordered where nothing overlaps.
+// GL state and uniforms are set only when they change.
 // The GL context must be current on the calling thread for the backend's whole life.
 class GlBackend : public RenderBackend {
  public:
@@ -33,6 +38,20 @@ class GlBackend : public RenderBackend {
 
   // "vendor / renderer / version" of the context.
   const std::string& description() const { return description_; }
+  // The most samples a multisampled target may have here (1: none).
+  int maxSamples() const;
+  // Smooth the 3D picture with the post pass even where multisampling is there (tests, looks).
+  void SetForcePostAntiAliasing(bool on);
+
+  // What the last finished frame cost in GL traffic.
+  struct FrameStats {
+    unsigned long long glCalls = 0;
+    int draws = 0;      // draw calls of meshes, shadows, sky and canvases
+    int canvasDraws = 0;  // of those, the canvases' batches
+  };
+  const FrameStats& lastFrameStats() const;
+  // Waits for the GPU to finish what it was given (for timings that include its work).
+  void Finish();
 
   struct Impl;
 

@@ -181,13 +181,34 @@ void PassBuilder::Build(Camera& camera, bool overlay, RenderTexture* target, int
   pass.billboards.id = 0;
   pass.billboards.version = 0;
 
-  pass.light = LightSetup{};
-  pass.light.ambient = RenderSettings::ambientLight();
-  if (Light* sun = RenderSettings::ActiveSun()) {
-    pass.light.hasSun = true;
-    pass.light.sunDirection = sun->transform()->forward();
-    pass.light.sunColor = sun->color() * sun->intensity();
+  LightSetup& light = pass.light;
+  light = LightSetup{};
+  light.ambient = RenderSettings::ambientLight();
+  if (RenderSettings::ambientMode() == AmbientMode::Trilight) {
+    light.ambientEquator = RenderSettings::ambientEquatorColor();
+    light.ambientGround = RenderSettings::ambientGroundColor();
+  } else {
+    light.ambientEquator = light.ambientGround = light.ambient;
   }
+  if (Light* sun = RenderSettings::ActiveSun()) {
+    light.hasSun = true;
+    light.sunDirection = sun->transform()->forward();
+    light.sunColor = sun->color() * sun->intensity();
+    light.sunShadows = sun->shadows() != LightShadows::None && RenderSettings::shadowDistance() > 0.0f;
+    light.softShadows = sun->shadows() == LightShadows::Soft;
+    light.shadowStrength = Mathf::Clamp01(sun->shadowStrength());
+    light.shadowDistance = RenderSettings::shadowDistance();
+  }
+  if (RenderSettings::fog()) {
+    light.fogMode = static_cast<int>(RenderSettings::fogMode());
+    light.fogColor = RenderSettings::fogColor();
+    light.fogDensity = RenderSettings::fogDensity();
+    light.fogStart = RenderSettings::fogStartDistance();
+    light.fogEnd = RenderSettings::fogEndDistance();
+  }
+  light.skyZenith = RenderSettings::skyZenithColor();
+  light.skyHorizon = RenderSettings::skyHorizonColor();
+  light.skyGround = RenderSettings::skyGroundColor();
 
   Vector3 camForward = ct->forward();
   BillboardWriter bw{pass, ct->right(), ct->up(), camForward};
@@ -208,6 +229,9 @@ void PassBuilder::Build(Camera& camera, bool overlay, RenderTexture* target, int
       item.model = model;
       item.sortingOrder = renderer.sortingOrder();
       item.distance = dist;
+      item.castShadows = !item.transparent && renderer.shadowCastingMode() != ShadowCastingMode::Off;
+      item.shadowOnly = renderer.shadowCastingMode() == ShadowCastingMode::ShadowsOnly;
+      item.receiveShadows = renderer.receiveShadows();
       pass.items.push_back(item);
     }
   };

@@ -12,7 +12,7 @@ struct Quality : EngineModule {
   std::vector<std::string> names{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
   int level = 3;
   bool expensive = true;
-  int samples = 1;
+  int samples = 4;  // edges are smooth unless the game lowers it
   Event<> changed;
 };
 Quality& Q() { return Engine::current().Module<Quality>(); }

@@ -7,7 +7,8 @@
 namespace engine {
 
 Renderer::Renderer(const Renderer& other)
-    : Behaviour(other), materials_(other.materials_), sortingOrder_(other.sortingOrder_) {}
+    : Behaviour(other), materials_(other.materials_), sortingOrder_(other.sortingOrder_),
+      shadowCasting_(other.shadowCasting_), receiveShadows_(other.receiveShadows_) {}
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
   materials_ = std::move(materials);

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
+
 // Base of everything that draws in the 3D view. `sharedMaterials` are the materials as
 // assigned (shared with every other user); reading `materials` replaces each slot that does
 // not yet hold this renderer's own copy by a copy named "<name> (Instance)", once, so later
@@ -34,6 +36,12 @@ class Renderer : public Behaviour {
 
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
+  // Whether it darkens what lies behind it from the sun (opaque meshes only), and whether it
+  // shows the shadows that fall on it.
+  ShadowCastingMode shadowCastingMode() const { return shadowCasting_; }
+  void SetShadowCastingMode(ShadowCastingMode mode) { shadowCasting_ = mode; }
+  bool receiveShadows() const { return receiveShadows_; }
+  void SetReceiveShadows(bool value) { receiveShadows_ = value; }
 
  protected:
   void OnEnable() override;
@@ -45,6 +53,8 @@ class Renderer : public Behaviour {
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<const Material*> owned_;  // copies this renderer made through `materials`
   int sortingOrder_ = 0;
+  ShadowCastingMode shadowCasting_ = ShadowCastingMode::On;
+  bool receiveShadows_ = true;
 };
 
 }  // namespace engine

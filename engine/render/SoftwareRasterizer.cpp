@@ -137,6 +137,7 @@ void SoftwareRasterizer::DrawPass(const CameraPass& pass, SoftwareTarget& target
   glm::mat4 viewProj = pass.projection.m * pass.view.m;
   float vw = pass.viewport.width, vh = pass.viewport.height, vx = pass.viewport.x, vy = pass.viewport.y;
   for (const DrawItem& item : pass.items) {
+    if (item.shadowOnly) continue;
     const GeometryBuffer& g = item.geometry ? *item.geometry : pass.billboards;
     glm::mat4 mvp = viewProj * item.model.m;
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model.m)));

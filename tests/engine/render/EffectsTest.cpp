@@ -115,14 +115,15 @@ TEST(QualitySettings, LevelsClampAndAntiAliasingTakesAllowedCounts) {
   QualitySettings::SetQualityLevel(9);
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
   EXPECT_EQ(QualitySettings::names()[QualitySettings::GetQualityLevel()], "High");
-  EXPECT_EQ(QualitySettings::antiAliasing(), 1);
-  QualitySettings::SetAntiAliasing(4);
   EXPECT_EQ(QualitySettings::antiAliasing(), 4);
+  QualitySettings::SetAntiAliasing(2);
+  EXPECT_EQ(QualitySettings::antiAliasing(), 2);
   QualitySettings::SetAntiAliasing(3);
   EXPECT_EQ(QualitySettings::antiAliasing(), 4);
+  QualitySettings::SetAntiAliasing(4);  // unchanged: not raised
   QualitySettings::SetAntiAliasing(0);
   EXPECT_EQ(QualitySettings::antiAliasing(), 1);
-  EXPECT_EQ(raised, 5);
+  EXPECT_EQ(raised, 6);
   QualitySettings::SetNames({"Only"});
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
 }

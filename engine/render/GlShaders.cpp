@@ -1,0 +1,195 @@
+#include "engine/render/GlShaders.h"
+
+namespace engine {
+
+// sRGB is taken as a gamma of 2 (a square and a square root), close to the exact curve and far
+// cheaper on software GL.
+// Lighting is per vertex (the low-poly meshes are flat-shaded, so little is lost): a hemisphere
+// ambient from the normal's height and one sun, in linear space. The sun's shadow map is looked
+// up per fragment.
+const char* const GlShaders::kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform vec4 uST;
+uniform vec4 uTint;
+uniform int uLit;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPos;
+uniform vec4 uFog;  // mode, density, start, end
+uniform mat4 uShadowMatrix;
+uniform float uShadowOffset;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vAmbient;
+out vec3 vSun;
+out vec3 vShadow;
+out float vFog;
+vec3 toLinear(vec3 c) { return c * c; }
+void main() {
+  vec4 world = uModel * vec4(aPos, 1.0);
+  gl_Position = uViewProj * world;
+  vUv = aUv * uST.xy + uST.zw;
+  vec4 c = aColor * uTint;
+  vColor = vec4(toLinear(c.rgb), c.a);
+  if (uLit == 1) {
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    float up = n.y;
+    vAmbient = up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
+    vSun = uSunColor * max(dot(n, -uSunDir), 0.0);
+    vShadow = (uShadowMatrix * vec4(world.xyz + n * uShadowOffset, 1.0)).xyz;
+  } else {
+    vAmbient = vec3(1.0);
+    vSun = vec3(0.0);
+    vShadow = vec3(0.5, 0.5, -1.0);
+  }
+  float fog = 1.0;
+  int mode = int(uFog.x);
+  if (mode != 0) {
+    float d = length(world.xyz - uCameraPos);
+    if (mode == 1) fog = clamp((uFog.w - d) / max(uFog.w - uFog.z, 0.0001), 0.0, 1.0);
+    else if (mode == 2) fog = exp(-uFog.y * d);
+    else fog = exp(-(uFog.y * d) * (uFog.y * d));
+  }
+  vFog = fog;
+}
+)";
+
+const char* const GlShaders::kMeshFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vAmbient;
+in vec3 vSun;
+in vec3 vShadow;
+in float vFog;
+uniform sampler2D uTex;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadows;  // 0 none, 1 hard, 2 soft
+uniform float uShadowStrength;
+uniform vec2 uShadowTexel;
+uniform vec3 uEmission;
+uniform vec3 uFogColor;
+out vec4 oColor;
+float sunVisible() {
+  if (uShadows == 0 || vShadow.z < 0.0 || vShadow.z > 1.0) return 1.0;
+  if (uShadows == 1) return texture(uShadowMap, vShadow);
+  // Four bilinear lookups: a soft edge about three texels wide.
+  float s = texture(uShadowMap, vShadow + vec3(-0.75 * uShadowTexel.x, -0.75 * uShadowTexel.y, 0.0));
+  s += texture(uShadowMap, vShadow + vec3(0.75 * uShadowTexel.x, -0.75 * uShadowTexel.y, 0.0));
+  s += texture(uShadowMap, vShadow + vec3(-0.75 * uShadowTexel.x, 0.75 * uShadowTexel.y, 0.0));
+  s += texture(uShadowMap, vShadow + vec3(0.75 * uShadowTexel.x, 0.75 * uShadowTexel.y, 0.0));
+  return s * 0.25;
+}
+void main() {
+  vec4 t = texture(uTex, vUv);
+  vec4 albedo = vColor * vec4(t.rgb * t.rgb, t.a);
+  float lit = 1.0;
+  if (vSun.r + vSun.g + vSun.b > 0.0) lit = mix(1.0, sunVisible(), uShadowStrength);
+  vec3 c = albedo.rgb * (vAmbient + vSun * lit) + uEmission;
+  c = mix(uFogColor, c, vFog);
+  oColor = vec4(sqrt(max(c, vec3(0.0))), albedo.a);
+}
+)";
+
+const char* const GlShaders::k2DVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  gl_Position = vec4(aPos / uSize * 2.0 - 1.0, 0.0, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+}
+)";
+
+const char* const GlShaders::k2DFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 oColor;
+void main() { oColor = vColor * texture(uTex, vUv); }
+)";
+
+// One triangle over the viewport; the view ray of each pixel picks the sky's colour.
+const char* const GlShaders::kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const GlShaders::kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCameraPos;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec4 oColor;
+void main() {
+  vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec4 near = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+  vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+  float y = dir.y;
+  vec3 c = y >= 0.0 ? mix(uHorizon, uZenith, pow(y, 0.55)) : mix(uHorizon, uGround, pow(-y, 0.35));
+  oColor = vec4(sqrt(c), 1.0);
+}
+)";
+
+const char* const GlShaders::kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uLightViewProj;
+uniform mat4 uModel;
+void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }
+)";
+
+const char* const GlShaders::kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// Edge smoothing over the finished picture, for contexts without multisampling: blends each
+// pixel along the edge its luminance contrast shows.
+const char* const GlShaders::kFxaaFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform vec2 uTexel;
+out vec4 oColor;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec3 m = texture(uTex, vUv).rgb;
+  float lm = luma(m);
+  float ln = luma(texture(uTex, vUv + vec2(0.0, uTexel.y)).rgb);
+  float ls = luma(texture(uTex, vUv - vec2(0.0, uTexel.y)).rgb);
+  float le = luma(texture(uTex, vUv + vec2(uTexel.x, 0.0)).rgb);
+  float lw = luma(texture(uTex, vUv - vec2(uTexel.x, 0.0)).rgb);
+  float lo = min(lm, min(min(ln, ls), min(le, lw)));
+  float hi = max(lm, max(max(ln, ls), max(le, lw)));
+  if (hi - lo < max(0.05, hi * 0.125)) {
+    oColor = vec4(m, 1.0);
+    return;
+  }
+  vec2 dir = vec2(-(ln - ls), le - lw);
+  dir /= max(max(abs(dir.x), abs(dir.y)), 1e-4);
+  vec3 a = 0.5 * (texture(uTex, vUv + dir * uTexel * (1.0 / 3.0 - 0.5)).rgb +
+                  texture(uTex, vUv + dir * uTexel * (2.0 / 3.0 - 0.5)).rgb);
+  vec3 b = a * 0.5 + 0.25 * (texture(uTex, vUv - dir * uTexel * 0.5).rgb + texture(uTex, vUv + dir * uTexel * 0.5).rgb);
+  float lb = luma(b);
+  oColor = vec4((lb < lo || lb > hi) ? a : b, 1.0);
+}
+)";
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlBackend.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/Window.h"
+#include "tests/support/GameTestContext.h"
+
+using namespace engine;
+using duz::test::GameTestContext;
+
+// The look of the GL picture: linear lighting, the hemisphere ambient, sky, fog, the sun's
+// shadows and smooth edges. These run under xvfb-run with the other GL tests.
+namespace {
+class GlLook {
+ public:
+  static constexpr int kSize = 128;
+
+  explicit GlLook(GameTestContext& ctx) {
+    std::string error;
+    if (!Window::DisplayAvailable()) return;
+    window_ = Window::Open({kSize, kSize, "look", true}, error);
+    if (!window_) return;
+    Screen::SetSize(kSize, kSize);
+    auto backend = window_->CreateBackend(error);
+    gl_ = backend.get();
+    RenderSystem::Get().SetBackend(std::move(backend));
+    camera = ctx.Create("Camera")->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color::black());
+    camera->transform()->SetPosition({0, 0, -3});
+    RenderSettings::SetAmbientLight(Color::black());
+    QualitySettings::SetAntiAliasing(1);
+  }
+  ~GlLook() {
+    if (gl_) RenderSystem::Get().SetBackend(nullptr);  // GL objects go while the context lives
+  }
+  bool ready() const { return gl_ != nullptr; }
+  GlBackend& gl() { return *gl_; }
+
+  GameObject* Add(PrimitiveType type, Vector3 position, Color color, Vector3 scale = Vector3::one()) {
+    GameObject* go = Primitives::CreateObject(type);
+    go->transform()->SetPosition(position);
+    go->transform()->SetLocalScale(scale);
+    auto m = std::make_shared<Material>("Standard");
+    m->SetColor(color);
+    go->GetComponent<MeshRenderer>()->SetSharedMaterial(m);
+    return go;
+  }
+  Light* Sun(Vector3 forward, LightShadows shadows = LightShadows::None) {
+    Light* sun = GameObject::Create("Sun")->AddComponent<Light>();
+    sun->transform()->SetForward(forward);
+    sun->SetShadows(shadows);
+    return sun;
+  }
+  Color32 At(GameTestContext& ctx, int x, int y) {
+    ctx.Frame();
+    auto shot = Screenshot::CaptureScreen();
+    return shot ? shot->GetPixel32(x, y) : Color32(0, 0, 0, 0);
+  }
+
+  Camera* camera = nullptr;
+
+ private:
+  std::unique_ptr<Window> window_;
+  GlBackend* gl_ = nullptr;
+};
+
+#define SKIP_UNLESS_READY(look) \
+  if (!(look).ready()) GTEST_SKIP() << "no display: the GL tests run under xvfb-run as engine_render_gl_xvfb"
+}  // namespace
+
+TEST(GlRender, LightAddsUpInLinearSpaceAndTheAmbientIsAHemisphere) {
+  GameTestContext ctx;
+  GlLook look(ctx);
+  SKIP_UNLESS_READY(look);
+  // A white face lit at 60 degrees gets half the light: half in linear terms is 0.71 in sRGB,
+  // not the 0.5 that lighting in sRGB would give.
+  look.Add(PrimitiveType::Quad, {0, 0, 0}, Color::white(), {4, 4, 1});
+  Light* sun = look.Sun({0, 0, 1});
+  sun->transform()->SetForward(Vector3(0, std::sin(60.0f * Mathf::Deg2Rad), std::cos(60.0f * Mathf::Deg2Rad)));
+  Color32 half = look.At(ctx, 64, 64);
+  EXPECT_NEAR(half.r, 180, 6);
+  // Flat ambient alone, as authored.
+  sun->SetIntensity(0.0f);
+  RenderSettings::SetAmbientLight(Color(0.2f, 0.2f, 0.2f, 1));
+  EXPECT_NEAR(look.At(ctx, 64, 64).g, 51, 4);
+
+  // The hemisphere: from above the sky colour, from below the ground's.
+  RenderSettings::SetAmbientMode(AmbientMode::Trilight);
+  RenderSettings::SetAmbientSkyColor(Color(1, 0, 0, 1));
+  RenderSettings::SetAmbientEquatorColor(Color(0, 1, 0, 1));
+  RenderSettings::SetAmbientGroundColor(Color(0, 0, 1, 1));
+  look.camera->transform()->SetPosition({0, 0, -6});
+  look.Add(PrimitiveType::Sphere, {0, 0, -1}, Color::white(), {3, 3, 3});
+  Color32 top = look.At(ctx, 64, 90), bottom = look.At(ctx, 64, 38), side = look.At(ctx, 64, 64);
+  EXPECT_GT(top.r, top.b + 60);
+  EXPECT_GT(bottom.b, bottom.r + 60);
+  EXPECT_GT(side.g, 150);  // facing the camera: the equator's colour
+}
+
+TEST(GlRender, TheSkyIsAGradientAndFogFadesDistantThings) {
+  GameTestContext ctx;
+  GlLook look(ctx);
+  SKIP_UNLESS_READY(look);
+  look.camera->SetClearFlags(CameraClearFlags::Skybox);
+  RenderSettings::SetSkyColors(Color(0, 0, 1, 1), Color(1, 1, 1, 1), Color(0, 0, 0, 1));
+  Color32 up = look.At(ctx, 64, 124), horizon = look.At(ctx, 64, 64), down = look.At(ctx, 64, 3);
+  EXPECT_GT(up.b, up.r + 80);  // towards the zenith
+  EXPECT_GT(horizon.r, 230);   // white at the horizon
+  EXPECT_LT(down.r, horizon.r - 80);
+
+  look.camera->SetClearFlags(CameraClearFlags::SolidColor);
+  look.Sun({0, 0, 1})->SetColor(Color::white());
+  look.Add(PrimitiveType::Cube, {-0.8f, 0, 0}, Color(1, 0, 0, 1));   // 3 units away
+  look.Add(PrimitiveType::Cube, {6, 0, 40}, Color(1, 0, 0, 1), {8, 8, 8});  // far away
+  RenderSettings::SetFog(true);
+  RenderSettings::SetFogMode(FogMode::Linear);
+  RenderSettings::SetFogColor(Color(0, 1, 0, 1));
+  RenderSettings::SetFogStartDistance(5);
+  RenderSettings::SetFogEndDistance(30);
+  Color32 nearCube = look.At(ctx, 40, 64), farCube = look.At(ctx, 80, 64);
+  EXPECT_GT(nearCube.r, 200);
+  EXPECT_LT(nearCube.g, 30);
+  EXPECT_GT(farCube.g, 200);  // past the fog's end: all fog
+  EXPECT_LT(farCube.r, 30);
+}
+
+TEST(GlRender, TheSunCastsSoftShadowsUnderWhatStandsInIt) {
+  GameTestContext ctx;
+  GlLook look(ctx);
+  SKIP_UNLESS_READY(look);
+  // Looking down at a floor with a box above it, the sun straight overhead.
+  look.camera->transform()->SetPosition({0, 10, 0});
+  look.camera->transform()->SetEulerAngles({90, 0, 0});
+  look.Add(PrimitiveType::Plane, {0, 0, 0}, Color::white());
+  GameObject* box = look.Add(PrimitiveType::Cube, {2, 2, 0}, Color::white(), {1.5f, 0.2f, 1.5f});
+  box->GetComponent<MeshRenderer>()->SetReceiveShadows(false);
+  Light* sun = look.Sun({0.0001f, -1, 0});
+  RenderSettings::SetAmbientLight(Color(0.3f, 0.3f, 0.3f, 1));
+  // The box hides the floor right under it from the camera too, so the shadow is looked at
+  // beside it: move the sun so that the shadow falls to the side.
+  sun->transform()->SetForward(Vector3(-1, -1, 0).normalized());
+  sun->SetShadows(LightShadows::None);
+  ctx.Frame();
+  auto shot = Screenshot::CaptureScreen();
+  ASSERT_TRUE(shot);
+  // World (0, 0) is the centre; the shadow of a box 2 up at x = 2 falls about x = 0.
+  int cx = 64, cy = 64;
+  Color32 litBefore = shot->GetPixel32(cx, cy);
+  sun->SetShadows(LightShadows::Soft);
+  ctx.Frame();
+  shot = Screenshot::CaptureScreen();
+  Color32 shaded = shot->GetPixel32(cx, cy), open = shot->GetPixel32(cx - 40, cy);
+  EXPECT_LT(shaded.r, litBefore.r - 60) << "no shadow where the box blocks the sun";
+  EXPECT_NEAR(open.r, litBefore.r, 6) << "shadow where nothing blocks the sun";
+  // A renderer that casts no shadow leaves the floor lit.
+  box->GetComponent<MeshRenderer>()->SetShadowCastingMode(ShadowCastingMode::Off);
+  EXPECT_NEAR(look.At(ctx, cx, cy).r, litBefore.r, 6);
+}
+
+TEST(GlRender, EdgesAreSmoothWithMultisamplingAndWithThePostPass) {
+  GameTestContext ctx;
+  GlLook look(ctx);
+  SKIP_UNLESS_READY(look);
+  GameObject* cube = look.Add(PrimitiveType::Cube, {0, 0, 0}, Color::white());
+  cube->transform()->SetEulerAngles({0, 0, 20});
+  RenderSettings::SetAmbientLight(Color::white());
+  // Grey levels along a row that crosses the tilted edge: without smoothing only black and white.
+  auto partial = [&](int samples, bool post) {
+    QualitySettings::SetAntiAliasing(samples);
+    look.gl().SetForcePostAntiAliasing(post);
+    ctx.Frame();
+    auto shot = Screenshot::CaptureScreen();
+    int count = 0;
+    for (int y = 30; y < 100; ++y) {
+      for (int x = 0; x < 128; ++x) {
+        auto v = shot->GetPixel32(x, y).r;
+        count += v > 20 && v < 235;
+      }
+    }
+    return count;
+  };
+  int hard = partial(1, false);
+  EXPECT_LT(hard, 10);
+  EXPECT_GT(partial(4, false), hard + 40);
+  EXPECT_GT(partial(4, true), hard + 40);
+}
