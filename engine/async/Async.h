@@ -8,6 +8,7 @@
 #include "engine/async/Combinators.h"
 #include "engine/async/CompletionSource.h"
 #include "engine/async/DelayType.h"
+#include "engine/async/DestroyToken.h"
 #include "engine/async/OperationCanceledException.h"
 #include "engine/async/Progress.h"
 #include "engine/async/Run.h"

@@ -91,7 +91,7 @@ enum class WaitKind : std::uint8_t { Frames, Scaled, Unscaled, Until, While, Fix
 // frame is destroyed.
 class WaitNode final : public CancelListener, public ListHook<ParkTag> {
  public:
-  enum class Where : std::uint8_t { None, Timed, Parked, External, Ready };
+  enum class Where : std::uint8_t { None, Timed, Parked, External, Ready, Canceled };
 
   explicit WaitNode(CancellationToken token = {}) : token(std::move(token)) {}
   WaitNode(const WaitNode&) = delete;

@@ -121,6 +121,7 @@ TaskScheduler::TaskScheduler(Engine& engine) : engine_(engine) {
   current_ = this;
   engine.AddHook(Phase::FixedWaits, [this] { RunTimed(kFixedList); });
   engine.AddHook(Phase::TaskResume, [this] {
+    ResumeCanceled();
     RunTimed(kResumeList);
     DrainReady();
   });
@@ -131,9 +132,11 @@ TaskScheduler::TaskScheduler(Engine& engine) : engine_(engine) {
   // Scene unloads and engine teardown free objects outside the frame's end: sweep then too.
   engine.AddHook(Phase::BeforeFree, [this] { Sweep(); });
   quitting_ = engine.quitting().Subscribe([this] { EndAll(); });
+  engine.SetDestroyWatcher([this](const std::shared_ptr<LifeToken>& token) { OnDestroyed(token); });
 }
 
 TaskScheduler::~TaskScheduler() {
+  engine_.SetDestroyWatcher(nullptr);
   shuttingDown_ = true;
   EndAll();
   roots_.clear();
@@ -161,6 +164,7 @@ std::size_t TaskScheduler::waitCount() const {
     for (const Timed& e : list) n += e.node != nullptr;
   }
   for (const WaitNode* node : ready_) n += node != nullptr;
+  for (const WaitNode* node : canceled_) n += node != nullptr;
   return n;
 }
 
@@ -241,13 +245,14 @@ void TaskScheduler::Park(WaitNode* node, task_detail::WaitList& list) {
 void TaskScheduler::ParkExternal(WaitNode* node) { node->where = Where::External; }
 
 void TaskScheduler::Wake(WaitNode* node, bool canceled) {
-  if (node->where == Where::None || node->where == Where::Ready) return;
+  if (node->where == Where::None || node->where == Where::Ready || node->where == Where::Canceled) return;
   Unlink(node);
   node->UnlinkToken();
   node->canceled = canceled;
-  node->where = Where::Ready;
-  node->slot = static_cast<std::uint32_t>(ready_.size());
-  ready_.push_back(node);
+  std::vector<WaitNode*>& queue = canceled && cancelingForDestroy_ > 0 ? canceled_ : ready_;
+  node->where = &queue == &canceled_ ? Where::Canceled : Where::Ready;
+  node->slot = static_cast<std::uint32_t>(queue.size());
+  queue.push_back(node);
 }
 
 void TaskScheduler::Unlink(WaitNode* node) {
@@ -257,6 +262,9 @@ void TaskScheduler::Unlink(WaitNode* node) {
       break;
     case Where::Ready:
       ready_[node->slot] = nullptr;
+      break;
+    case Where::Canceled:
+      canceled_[node->slot] = nullptr;
       break;
     case Where::Parked:
       node->parkedOn->Remove(node);
@@ -353,12 +361,60 @@ void TaskScheduler::DrainReady() {
 }
 
 void TaskScheduler::Sweep() {
+  ResumeCanceled();
   for (std::size_t i = 0; i < roots_.size(); ++i) {
     RootState* root = roots_[i].get();
     if (!root || root->ended || root->running > 0) continue;
     if (root->killPending || root->scope->Dead()) Kill(root);
   }
   CompactRoots();
+}
+
+CancellationToken TaskScheduler::DestroyToken(Object* object) {
+  if (!IsAlive(object)) {
+    CancellationSource gone;
+    gone.Cancel();
+    return gone.Token();
+  }
+  const std::shared_ptr<LifeToken>& life = object->lifeToken();
+  auto it = destroyTokens_.find(life.get());
+  if (it == destroyTokens_.end()) {
+    life->watched = true;
+    it = destroyTokens_.emplace(life.get(), DestroyEntry{life, CancellationSource()}).first;
+  }
+  return it->second.source.Token();
+}
+
+void TaskScheduler::OnDestroyed(const std::shared_ptr<LifeToken>& token) {
+  auto it = destroyTokens_.find(token.get());
+  if (it == destroyTokens_.end()) return;
+  CancellationSource source = it->second.source;
+  destroyTokens_.erase(it);
+  token->watched = false;
+  ++cancelingForDestroy_;
+  source.Cancel();
+  --cancelingForDestroy_;
+}
+
+// The clean-up of a task canceled by a destruction runs even when the task belongs to what was
+// destroyed; only a stop asked for explicitly ends it silently.
+void TaskScheduler::ResumeCanceled() {
+  for (std::size_t i = 0; i < canceled_.size(); ++i) {
+    WaitNode* node = canceled_[i];
+    if (!node) continue;
+    canceled_[i] = nullptr;
+    node->where = Where::None;
+    RootState* root = node->root;
+    if (root->killPending || root->scope->stopped) {
+      Kill(root);
+      continue;
+    }
+    ++root->running;
+    node->handle.resume();
+    --root->running;
+    AfterResume(root);
+  }
+  canceled_.clear();
 }
 
 void TaskScheduler::Resume(WaitNode* node) {

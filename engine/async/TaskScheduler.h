@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/async/CancellationSource.h"
 #include "engine/async/TaskHandle.h"
 #include "engine/async/TaskInternals.h"
 #include "engine/core/Engine.h"
@@ -50,6 +52,8 @@ class TaskScheduler final : public EngineModule {
   void StopScope(const std::shared_ptr<task_detail::Scope>& scope);
   // Ends the owned tasks (or the sequences) of `owner`.
   void StopOwned(const Component* owner, bool sequences);
+  // The token canceled when `object` is destroyed (see DestroyToken.h).
+  CancellationToken DestroyToken(Object* object);
 
  private:
   struct Timed {
@@ -62,6 +66,8 @@ class TaskScheduler final : public EngineModule {
   };
   enum : std::uint8_t { kResumeList = 0, kFixedList = 1, kEndList = 2, kListCount = 3 };
 
+  void OnDestroyed(const std::shared_ptr<LifeToken>& token);
+  void ResumeCanceled();
   void RunTimed(std::uint8_t list);
   void DrainReady();
   void Sweep();
@@ -81,6 +87,14 @@ class TaskScheduler final : public EngineModule {
   // so a task waiting in a loop keeps its place and the list neither grows nor moves.
   std::size_t freedSlot_[kListCount] = {kNoSlot, kNoSlot, kNoSlot};
   std::vector<task_detail::WaitNode*> ready_;
+  // Waits canceled by an object's destruction: resumed before anything can end their task.
+  std::vector<task_detail::WaitNode*> canceled_;
+  int cancelingForDestroy_ = 0;
+  struct DestroyEntry {
+    std::shared_ptr<LifeToken> life;  // keeps the key's address taken while the entry lives
+    CancellationSource source;
+  };
+  std::unordered_map<const LifeToken*, DestroyEntry> destroyTokens_;
   std::vector<std::shared_ptr<task_detail::RootState>> roots_;
   std::size_t liveRoots_ = 0;
   bool shuttingDown_ = false;

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <exception>
 
+#include "engine/core/CloneFixups.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
@@ -344,29 +345,38 @@ void Engine::Destroy(Object* object, float delay) {
     delayedDestroys_.push_back({object->lifeToken(), time_.time + delay});
     return;
   }
+  // The watcher hears of the dead only once the whole tree is marked.
+  std::vector<std::shared_ptr<LifeToken>> watched;
+  auto mark = [&](Object* o) {
+    if (destroyWatcher_ && o->lifeToken()->watched) watched.push_back(o->lifeToken());
+    o->MarkDead();
+  };
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     std::vector<GameObject*> stack{go};
     while (!stack.empty()) {
       GameObject* g = stack.back();
       stack.pop_back();
-      g->MarkDead();
-      for (auto& c : g->components_) c->MarkDead();
+      mark(g);
+      for (auto& c : g->components_) {
+        if (c->alive()) mark(c.get());
+      }
       for (Transform* child : g->transform_->children()) stack.push_back(child->gameObject());
     }
     destroyQueue_.push_back(go);
-    return;
-  }
-  if (auto* c = dynamic_cast<Component*>(object)) {
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
     if (dynamic_cast<Transform*>(c)) {
       Log::Error("Can't destroy Transform component of '" + c->gameObject()->name() +
                  "'. Destroy the GameObject instead.");
       return;
     }
-    c->MarkDead();
+    mark(c);
     destroyQueue_.push_back(c);
-    return;
+  } else {
+    mark(object);
   }
-  object->MarkDead();
+  for (const auto& token : watched) {
+    if (destroyWatcher_) destroyWatcher_(token);
+  }
 }
 
 void Engine::ProcessDestroys() {
@@ -490,6 +500,19 @@ GameObject* Engine::CloneObject(GameObject* original, Transform* parent, bool wo
   }
   ActivationBatch batch;
   CloneMap map;
+  // Ends the copy's fix-ups even when a copy constructor throws.
+  struct FixupScope {
+    const CloneMap& map;
+    explicit FixupScope(const CloneMap& m) : map(m) { CloneFixups::Begin(); }
+    ~FixupScope() {
+      if (!done) CloneFixups::End(map);
+    }
+    void End() {
+      done = true;
+      CloneFixups::End(map);
+    }
+    bool done = false;
+  } fixups(map);
   std::vector<Component*> copies;
   std::function<GameObject*(GameObject*, Transform*)> copyTree = [&](GameObject* src, Transform* under) {
     GameObject* dst = NewGameObject(src->name(), under);
@@ -526,6 +549,7 @@ GameObject* Engine::CloneObject(GameObject* original, Transform* parent, bool wo
   if (worldPositionStays || !parent) {
     root->transform_->SetPositionAndRotation(original->transform_->position(), original->transform_->rotation());
   }
+  fixups.End();
   for (Component* c : copies) c->OnCloned(map);
   return root;
 }

@@ -125,6 +125,11 @@ class Engine {
 
   std::size_t liveObjectCount() const { return objects_.size(); }
 
+  // Told, once a Destroy has marked its objects dead, of each of them whose life token is
+  // watched (a module that ties something to an object's destruction). One watcher an engine.
+  using DestroyWatcher = std::function<void(const std::shared_ptr<LifeToken>&)>;
+  void SetDestroyWatcher(DestroyWatcher watcher) { destroyWatcher_ = std::move(watcher); }
+
   // The record of a loaded (or earlier unloaded) scene, or null.
   const SceneData* SceneRecord(int handle) const;
 
@@ -215,6 +220,7 @@ class Engine {
   std::vector<Behaviour*> pendingStarts_;
   std::vector<Object*> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
+  DestroyWatcher destroyWatcher_;
 
   std::vector<std::shared_ptr<Hook>> hooks_[static_cast<int>(Phase::Count)];
   std::vector<std::shared_ptr<Hook>> hookScratch_[static_cast<int>(Phase::Count)];

@@ -16,6 +16,7 @@ struct Quaternion;
 // Shared between an object and every Ref to it; cleared the moment the object is destroyed.
 struct LifeToken {
   Object* target = nullptr;
+  bool watched = false;  // the engine's destroy watcher wants to hear when it is destroyed
 };
 
 // Base of everything the engine owns and names: game objects, components, data assets.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "engine/core/UiEvent.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Selectable.h"
 
@@ -11,9 +11,9 @@ namespace engine {
 class Button : public Selectable, public IPointerClickHandler {
  public:
   Button() = default;
-  Button(const Button& other) : Selectable(other) {}
+  Button(const Button&) = default;
 
-  Event<>& onClick() { return onClick_; }
+  UiEvent<>& onClick() { return onClick_; }
 
   // Raises onClick as a click would (when active and interactable).
   void Press();
@@ -21,7 +21,7 @@ class Button : public Selectable, public IPointerClickHandler {
   void OnPointerClick(PointerEventData& eventData) override;
 
  private:
-  Event<> onClick_;
+  UiEvent<> onClick_;
 };
 
 }  // namespace engine

@@ -25,7 +25,10 @@ InputField::InputField(const InputField& other)
       placeholder_(other.placeholder_),
       characterLimit_(other.characterLimit_),
       contentType_(other.contentType_),
-      lineType_(other.lineType_) {}
+      lineType_(other.lineType_),
+      onValueChanged_(other.onValueChanged_),
+      onEndEdit_(other.onEndEdit_),
+      onSubmit_(other.onSubmit_) {}
 
 void InputField::OnCloned(const CloneMap& map) {
   Selectable::OnCloned(map);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Event.h"
+#include "engine/core/UiEvent.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IUpdateSelectedHandler.h"
@@ -60,9 +60,9 @@ class InputField : public Selectable, public IPointerClickHandler, public IUpdat
 
   // The text as it changes; the text when editing ends (submitted, cancelled or deselected);
   // the text when Return submits it.
-  Event<const std::string&>& onValueChanged() { return onValueChanged_; }
-  Event<const std::string&>& onEndEdit() { return onEndEdit_; }
-  Event<const std::string&>& onSubmit() { return onSubmit_; }
+  UiEvent<const std::string&>& onValueChanged() { return onValueChanged_; }
+  UiEvent<const std::string&>& onEndEdit() { return onEndEdit_; }
+  UiEvent<const std::string&>& onSubmit() { return onSubmit_; }
 
   void OnPointerClick(PointerEventData& eventData) override;
   void OnUpdateSelected(BaseEventData& eventData) override;
@@ -99,9 +99,9 @@ class InputField : public Selectable, public IPointerClickHandler, public IUpdat
   int caret_ = 0;
   std::string original_;
   float blinkStart_ = 0.0f;
-  Event<const std::string&> onValueChanged_;
-  Event<const std::string&> onEndEdit_;
-  Event<const std::string&> onSubmit_;
+  UiEvent<const std::string&> onValueChanged_;
+  UiEvent<const std::string&> onEndEdit_;
+  UiEvent<const std::string&> onSubmit_;
 };
 
 }  // namespace engine

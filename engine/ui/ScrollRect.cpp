@@ -22,7 +22,8 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       decelerationRate(other.decelerationRate),
       scrollSensitivity(other.scrollSensitivity),
       content_(other.content_),
-      viewport_(other.viewport_) {}
+      viewport_(other.viewport_),
+      onValueChanged_(other.onValueChanged_) {}
 
 void ScrollRect::OnCloned(const CloneMap& map) {
   content_ = map.Remap(content_.get());

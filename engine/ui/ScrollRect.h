@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "engine/core/UiEvent.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -64,7 +64,7 @@ class ScrollRect : public UIBehaviour,
   void StopMovement() { velocity_ = Vector2::zero(); }
 
   // Raised with the normalized position when the content moved or the bounds changed.
-  Event<Vector2>& onValueChanged() { return onValueChanged_; }
+  UiEvent<Vector2>& onValueChanged() { return onValueChanged_; }
 
   void OnInitializePotentialDrag(PointerEventData& eventData) override;
   void OnBeginDrag(PointerEventData& eventData) override;
@@ -98,7 +98,7 @@ class ScrollRect : public UIBehaviour,
 
   Ref<RectTransform> content_;
   Ref<RectTransform> viewport_;
-  Event<Vector2> onValueChanged_;
+  UiEvent<Vector2> onValueChanged_;
 
   Vector2 pointerStartLocalCursor_;
   Vector2 contentStartPosition_;

@@ -18,7 +18,8 @@ Slider::Slider(const Slider& other)
       minValue_(other.minValue_),
       maxValue_(other.maxValue_),
       wholeNumbers_(other.wholeNumbers_),
-      value_(other.value_) {}
+      value_(other.value_),
+      onValueChanged_(other.onValueChanged_) {}
 
 void Slider::OnCloned(const CloneMap& map) {
   Selectable::OnCloned(map);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "engine/core/UiEvent.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/IDragHandler.h"
@@ -43,7 +43,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   float normalizedValue() const;
   void SetNormalizedValue(float value);
 
-  Event<float>& onValueChanged() { return onValueChanged_; }
+  UiEvent<float>& onValueChanged() { return onValueChanged_; }
 
   void OnPointerDown(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
@@ -71,7 +71,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   bool wholeNumbers_ = false;
   float value_ = 0.0f;
   Vector2 offset_;
-  Event<float> onValueChanged_;
+  UiEvent<float> onValueChanged_;
 };
 
 }  // namespace engine

@@ -12,7 +12,8 @@ Toggle::Toggle(const Toggle& other)
       isOn_(other.isOn_),
       graphic_(other.graphic_),
       group_(other.group_),
-      toggleTransition_(other.toggleTransition_) {}
+      toggleTransition_(other.toggleTransition_),
+      onValueChanged_(other.onValueChanged_) {}
 
 void Toggle::OnCloned(const CloneMap& map) {
   Selectable::OnCloned(map);

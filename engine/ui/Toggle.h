@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "engine/core/UiEvent.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Selectable.h"
@@ -31,7 +31,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   ToggleGroup* group() const { return group_.get(); }
   void SetGroup(ToggleGroup* group);
 
-  Event<bool>& onValueChanged() { return onValueChanged_; }
+  UiEvent<bool>& onValueChanged() { return onValueChanged_; }
 
   void OnPointerClick(PointerEventData& eventData) override;
   void OnCloned(const CloneMap& map) override;
@@ -48,7 +48,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   Ref<Graphic> graphic_;
   Ref<ToggleGroup> group_;
   ToggleTransition toggleTransition_ = ToggleTransition::Fade;
-  Event<bool> onValueChanged_;
+  UiEvent<bool> onValueChanged_;
 };
 
 }  // namespace engine
