@@ -65,7 +65,9 @@ bool Binds(const di_detail::Binding& b, const std::type_info& contract) {
 
 }  // namespace
 
-DiContainer::DiContainer(DiContainer* parent) : parent_(parent) {}
+DiContainer::DiContainer(DiContainer* parent) : parent_(parent) {
+  if (parent) parentAnchor_ = parent->weak_from_this().lock();
+}
 
 DiContainer::~DiContainer() { Dispose(); }
 
@@ -265,9 +267,24 @@ GameObject* DiContainer::InstantiatePrefab(const Prefab& prefab, Transform* pare
   return go;
 }
 
-void DiContainer::InjectGameObject(GameObject* go) {
+void DiContainer::InjectGameObject(GameObject* go) { InjectTree(go, nullptr); }
+
+void DiContainer::InjectContextTree(GameObject* go, const ISubContext& self) { InjectTree(go, &self); }
+
+void DiContainer::InjectTree(GameObject* go, const ISubContext* self) {
   if (!IsAlive(go)) return;
-  for (IInjectable* target : go->GetComponentsInChildren<IInjectable>(true)) target->InjectDependencies(*this);
+  for (ISubContext* context : go->GetComponents<ISubContext>()) {
+    if (context != self) {
+      context->InstallFrom(*this);
+      return;
+    }
+  }
+  for (IInjectable* target : go->GetComponents<IInjectable>()) target->InjectDependencies(*this);
+  Transform* t = go->transform();
+  std::vector<Ref<GameObject>> children;
+  children.reserve(static_cast<std::size_t>(t->childCount()));
+  for (int i = 0; i < t->childCount(); ++i) children.emplace_back(t->GetChild(i)->gameObject());
+  for (const Ref<GameObject>& child : children) InjectTree(child.get(), nullptr);
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "engine/di/DiBinding.h"
 #include "engine/di/DiException.h"
 #include "engine/di/IInjectable.h"
+#include "engine/di/ISubContext.h"
 #include "engine/di/Installer.h"
 #include "engine/di/SignalBus.h"
 
@@ -71,8 +72,9 @@ std::unique_ptr<U> MakeNew(DiContainer& container);
 // Failures (no binding, two bindings for one Resolve, a dependency cycle, a missing resource, a
 // destroyed single) throw DiException naming the types.
 // A sub-container resolves what it does not bind itself from its parent, which must outlive it.
-class DiContainer {
+class DiContainer : public std::enable_shared_from_this<DiContainer> {
  public:
+  // A parent held by a shared_ptr is kept alive by the sub-container.
   explicit DiContainer(DiContainer* parent = nullptr);
   ~DiContainer();
   DiContainer(const DiContainer&) = delete;
@@ -162,8 +164,11 @@ class DiContainer {
       di_detail::CallConstruct(*this, object);
     }
   }
-  // Injects every component of the object and of its children, inactive ones included.
+  // Injects every component of the object and of its children, inactive ones included. A tree
+  // whose object carries an ISubContext component is handed to that component instead.
   void InjectGameObject(GameObject* go);
+  // The same for the tree of `self`'s own object, which `self` injects with this container.
+  void InjectContextTree(GameObject* go, const ISubContext& self);
 
   // ---------------------------------------------------------------- signals
   // Declares S on the bound SignalBus (install SignalBusInstaller first).
@@ -210,7 +215,10 @@ class DiContainer {
   void LateTick();
   void FixedTick();
 
+  void InjectTree(GameObject* go, const ISubContext* self);
+
   DiContainer* parent_;
+  std::shared_ptr<DiContainer> parentAnchor_;
   std::vector<std::unique_ptr<di_detail::Binding>> bindings_;
   std::unordered_map<std::type_index, std::vector<di_detail::Binding*>> byContract_;
   std::vector<std::shared_ptr<void>> owned_;  // in creation order

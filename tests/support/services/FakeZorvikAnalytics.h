@@ -1,0 +1,95 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/common/ZorvikFrameworkData.h"
+#include "framework/services/IZorvikAnalytics.h"
+#include "tests/support/services/ScriptedStep.h"
+
+namespace duz::test {
+
+// Records every call of the analytics hub, in order, and keeps the start-up reports apart.
+class FakeZorvikAnalytics : public RuzaduVaved::Framework::Analytics::IZorvikAnalytics, public RecordingDouble {
+ public:
+  using ExtraParams = RuzaduVaved::Framework::Analytics::ExtraParams;
+  using ParamValue = RuzaduVaved::Framework::Analytics::ParamValue;
+  using RecordingDouble::RecordingDouble;
+
+  std::vector<std::pair<std::string, int>> logProgress;
+  std::vector<std::string> crashes;
+  std::vector<std::string> abStarts;
+  std::vector<std::string> abFinishes;
+  std::vector<std::pair<std::string, ParamValue>> userProperties;
+  std::vector<bool> pauses;
+  std::vector<std::string> events;
+  bool initThrows = false;
+  std::optional<bool> newUserAtInit;
+
+  void Init(bool consent, bool tracking) override {
+    newUserAtInit = RuzaduVaved::Framework::Data::ZorvikFrameworkData::IsNewUser();
+    Record("Analytics.Init " + std::to_string(consent) + " " + std::to_string(tracking));
+    if (initThrows) throw std::runtime_error("analytics init threw");
+  }
+  void TrackLogProgress(const std::string& name, int status) override {
+    logProgress.emplace_back(name, status);
+    Record("log_progress " + name + " " + std::to_string(status));
+  }
+  void TrackCrash(const std::exception& exception) override {
+    crashes.emplace_back(exception.what());
+    Record(std::string("TrackCrash ") + exception.what());
+  }
+  void SetCurrentScene(const std::string& name) override { Record("SetCurrentScene " + name); }
+  void OnApplicationPaused(bool paused) override {
+    pauses.push_back(paused);
+    Record("Analytics.OnApplicationPaused " + std::to_string(paused));
+  }
+  void SetUserProperty(const std::string& key, const ParamValue& value, bool refresh) override {
+    userProperties.emplace_back(key, value);
+    Record("SetUserProperty " + key + " " + value.dump() + " " + std::to_string(refresh));
+  }
+  void SetUserProperties(const ExtraParams& properties, bool refresh) override {
+    Record("SetUserProperties " + properties.dump() + " " + std::to_string(refresh));
+  }
+  void TrackEvent(const std::string& name) override {
+    events.push_back(name);
+    Record("TrackEvent " + name);
+  }
+  void TrackEvent(const std::string& name, const ExtraParams& parameters) override {
+    events.push_back(name);
+    Record("TrackEvent " + name + " " + parameters.dump());
+  }
+  void TrackProgression(const std::string& name, const RuzaduVaved::Framework::Analytics::ProgressionEvent&) override {
+    Record("TrackProgression " + name);
+  }
+  void SetLevelId(int index, const std::string& id) override { Record("SetLevelId " + std::to_string(index) + " " + id); }
+  void OnGameStarted(int index, const std::string& id, RuzaduVaved::Framework::Common::StartType type,
+                     const ExtraParams& extras) override {
+    Record("Analytics.OnGameStarted " + std::to_string(index) + " " + id + " " +
+           std::to_string(static_cast<int>(type)) + " " + extras.dump());
+  }
+  void OnGameStarted(const RuzaduVaved::Framework::Analytics::GameEvent& e) override {
+    Record("Analytics.OnGameStarted event " + e.LevelId);
+  }
+  void OnGamePlayed(int index, const std::string& id, RuzaduVaved::Framework::Common::EndType type,
+                    const ExtraParams& extras) override {
+    Record("Analytics.OnGamePlayed " + std::to_string(index) + " " + id + " " +
+           std::to_string(static_cast<int>(type)) + " " + extras.dump());
+  }
+  void OnGamePlayed(const RuzaduVaved::Framework::Analytics::GameEvent& e) override {
+    Record("Analytics.OnGamePlayed event " + e.LevelId);
+  }
+  void ABTestStartParlen(const std::string& key, const std::string& variant) override {
+    abStarts.push_back(key + "." + variant);
+    Record("ABTestStartParlen " + key + " " + variant);
+  }
+  void ABTestFinishParlen(const std::string& key, const std::string& variant) override {
+    abFinishes.push_back(key + "." + variant);
+    Record("ABTestFinishParlen " + key + " " + variant);
+  }
+  void LogPostInstallEvent(const std::string& name) override { Record("LogPostInstallEvent " + name); }
+};
+
+}  // namespace duz::test
