@@ -8,9 +8,14 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 
+#include <unistd.h>
+
+#include "engine/backend/HttpTransport.h"
 #include "engine/backend/Protocol.h"
+#include "engine/backend/Sha256.h"
 #include "engine/platform/Files.h"
 
 namespace backend_server {
@@ -51,6 +56,55 @@ std::optional<std::string> ResolveAsset(const std::string& folder, const std::st
   return candidate.string();
 }
 
+// Why the port could not be had, asked of the system (empty when it now can).
+std::string BindFailure(int port) {
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return std::strerror(errno);
+  int yes = 1;
+  ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  int result = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  int err = errno;
+  ::close(fd);
+  if (result == 0) return {};
+  return err == EADDRINUSE ? "address in use" : std::strerror(err);
+}
+
+bool SomeoneListens(int port) {
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bool answered = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return answered;
+}
+
+// Every request is a JSON body at most kMaxBodyBytes long; anything else is refused before
+// a byte of it is read.
+bool RefuseBody(const httplib::Request& req, httplib::Response& res) {
+  bool chunked = Lower(req.get_header_value("Transfer-Encoding")).find("chunked") != std::string::npos;
+  std::string length = req.get_header_value("Content-Length");
+  std::uint64_t size = 0;
+  bool sized = !length.empty() && length.find_first_not_of("0123456789") == std::string::npos && length.size() <= 19;
+  if (sized) size = std::stoull(length);
+  if (!chunked && (length.empty() || (sized && size <= BackendServer::kMaxBodyBytes))) return false;
+  res.set_header("Connection", "close");
+  if (chunked) {
+    Send(res, Reply{411, {{"error", P::kErrorInvalidParameters}, {"message", "a body needs a Content-Length"}}});
+  } else {
+    Send(res, Reply{413,
+                    {{"error", P::kErrorInvalidParameters},
+                     {"message", "a body may be at most " + std::to_string(BackendServer::kMaxBodyBytes) + " bytes"}}});
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string RecordedRequest::Header(const std::string& lowerName) const {
@@ -66,12 +120,24 @@ BackendServer::BackendServer(ServerConfig config, ServerOptions options)
       random_(options_.seed) {
   // An idle kept-alive connection holds a worker (and so Stop) this long.
   http_->set_keep_alive_timeout(1);
+  http_->set_payload_max_length(kMaxBodyBytes);
+  // No exception text reaches a header or a body.
+  http_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+    Send(res, Reply{500, {{"error", P::kErrorServer}, {"message", "internal error"}}});
+  });
   Route();
 }
 
 BackendServer::~BackendServer() { Stop(); }
 
 bool BackendServer::Start(std::string& error) {
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    if (!state_.openError().empty()) {
+      error = state_.openError();
+      return false;
+    }
+  }
   // A client that gives up mid-answer must not kill the process that serves it.
   std::signal(SIGPIPE, SIG_IGN);
   {
@@ -79,13 +145,21 @@ bool BackendServer::Start(std::string& error) {
     stopping_ = false;
   }
   const char* host = "127.0.0.1";
+  // The library binds with port sharing on, so a port another server listens on would be
+  // shared without a word: knock first.
+  if (options_.port != 0 && SomeoneListens(options_.port)) {
+    error = "cannot listen on 127.0.0.1:" + std::to_string(options_.port) + ": address in use";
+    return false;
+  }
   if (options_.port == 0) {
     port_ = http_->bind_to_any_port(host);
   } else {
     port_ = http_->bind_to_port(host, options_.port) ? options_.port : -1;
   }
   if (port_ <= 0) {
-    error = "cannot listen on 127.0.0.1:" + std::to_string(options_.port);
+    std::string failure = BindFailure(options_.port);
+    error = "cannot listen on 127.0.0.1:" + std::to_string(options_.port) + ": " +
+            (failure.empty() ? "the port was taken meanwhile" : failure);
     return false;
   }
   {
@@ -167,7 +241,8 @@ bool BackendServer::DropConnection(int localPort, int remotePort) {
 }
 
 bool BackendServer::Intercept(const httplib::Request& req, httplib::Response& res) {
-  RecordedRequest record{req.method, req.path, req.target, {}, {}, req.body};
+  RecordedRequest record{req.method, req.path, req.target, {}, {}, req.body.substr(0, RecordedRequest::kBodyPrefix),
+                         req.body.size()};
   for (auto& [k, v] : req.params) record.params.emplace(k, v);
   for (auto& [k, v] : req.headers) record.headers.emplace(Lower(k), v);
   {
@@ -204,13 +279,52 @@ bool BackendServer::Intercept(const httplib::Request& req, httplib::Response& re
   return false;
 }
 
+Reply BackendServer::AssetList() {
+  namespace fs = std::filesystem;
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  std::error_code ec;
+  std::vector<fs::directory_entry> entries;
+  if (!options_.assetsDir.empty()) {
+    for (auto& entry : fs::directory_iterator(options_.assetsDir, ec)) entries.push_back(entry);
+  }
+  std::sort(entries.begin(), entries.end());
+  for (auto& entry : entries) {
+    std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file(ec) || name.empty() || name.front() == '.') continue;
+    auto size = static_cast<std::int64_t>(entry.file_size(ec));
+    auto modified = std::chrono::duration_cast<std::chrono::seconds>(
+                        std::chrono::file_clock::to_sys(entry.last_write_time(ec)).time_since_epoch())
+                        .count();
+    std::string key = std::to_string(size) + "/" + std::to_string(modified);
+    std::string hash;
+    {
+      std::lock_guard<std::mutex> lock(assetMutex_);
+      auto cached = assetHashes_.find(entry.path().string());
+      if (cached != assetHashes_.end() && cached->second.first == key) hash = cached->second.second;
+    }
+    if (hash.empty()) {
+      auto bytes = engine::Files::ReadText(entry.path().string());
+      if (!bytes) continue;
+      hash = engine::Sha256::HashHex(*bytes);
+      std::lock_guard<std::mutex> lock(assetMutex_);
+      assetHashes_[entry.path().string()] = {key, hash};
+    }
+    list.push_back({{"name", name},
+                    {"hash", hash},
+                    {"cdnUrl", url() + std::string(P::kAssetFilesPrefix) + engine::HttpTransport::Escape(name)},
+                    {"size", size},
+                    {"modified", modified}});
+  }
+  return Reply{200, {{"assets", list}}};
+}
+
 void BackendServer::Route() {
   using httplib::Request;
   using httplib::Response;
   using HandlerResponse = httplib::Server::HandlerResponse;
 
   // Counting happens before anything else, so the limit holds for every request.
-  http_->set_pre_routing_handler([this](const Request&, Response& res) {
+  http_->set_pre_routing_handler([this](const Request& req, Response& res) {
     std::int64_t count = ++requests_;
     if (options_.maxRequests > 0 && count > options_.maxRequests) {
       limitReached_ = true;
@@ -218,7 +332,7 @@ void BackendServer::Route() {
       http_->stop();
       return HandlerResponse::Handled;
     }
-    return HandlerResponse::Unhandled;
+    return RefuseBody(req, res) ? HandlerResponse::Handled : HandlerResponse::Unhandled;
   });
 
   auto locked = [this](auto&& f) {
@@ -227,30 +341,39 @@ void BackendServer::Route() {
   };
   // Every protocol handler is recorded and may meet a fault first; the body has been read
   // by the time a handler runs, so the record holds it.
+  // A body of unexpected types that slips past the checks is the caller's fault, not a 500.
   auto guard = [this](httplib::Server::Handler handler) {
     return [this, handler = std::move(handler)](const Request& req, Response& res) {
       if (Intercept(req, res)) return;
-      handler(req, res);
+      try {
+        handler(req, res);
+      } catch (const nlohmann::json::exception&) {
+        Send(res, Reply{400, {{"error", P::kErrorInvalidParameters}, {"message", "a field has the wrong type"}}});
+      }
     };
   };
 
   http_->Post(std::string(P::kRegisterPath), guard([this, locked](const Request& req, Response& res) {
+                auto body = RequestBody::Parse(req.body);
                 Send(res, locked([&](ServerState& s) {
                        return s.Register(req.get_header_value(P::kClientIdHeader.data()),
-                                         req.get_header_value(P::kSignatureHeader.data()), req.path, req.body);
+                                         req.get_header_value(P::kSignatureHeader.data()), req.path, body);
                      }));
               }));
   http_->Post(std::string(P::kRefreshPath), guard([this, locked](const Request& req, Response& res) {
+                auto body = RequestBody::Parse(req.body);
                 Send(res, locked([&](ServerState& s) {
                        return s.Refresh(req.get_header_value(P::kClientIdHeader.data()),
-                                        req.get_header_value(P::kSignatureHeader.data()), req.path, req.body);
+                                        req.get_header_value(P::kSignatureHeader.data()), req.path, body);
                      }));
               }));
   http_->Put(std::string(P::kProfilePath), guard([this, locked](const Request& req, Response& res) {
-               Send(res, locked([&](ServerState& s) { return s.Profile(Bearer(req), req.body); }));
+               auto body = RequestBody::Parse(req.body);
+               Send(res, locked([&](ServerState& s) { return s.Profile(Bearer(req), body); }));
              }));
   http_->Post(std::string(P::kAnalyticsPath), guard([this, locked](const Request& req, Response& res) {
-                Send(res, locked([&](ServerState& s) { return s.Analytics(Bearer(req), req.body); }));
+                auto body = RequestBody::Parse(req.body);
+               Send(res, locked([&](ServerState& s) { return s.Analytics(Bearer(req), body); }));
               }));
   http_->Get(std::string(P::kAppConfigPath), guard([this, locked](const Request& req, Response& res) {
                Send(res, locked([&](ServerState& s) { return s.AppConfig(Bearer(req)); }));
@@ -259,16 +382,22 @@ void BackendServer::Route() {
                Send(res, locked([&](ServerState& s) { return s.Feeds(Bearer(req)); }));
              }));
   http_->Post(std::string(P::kSyncPath), guard([this, locked](const Request& req, Response& res) {
-                Send(res, locked([&](ServerState& s) { return s.Sync(Bearer(req), req.body); }));
+                auto body = RequestBody::Parse(req.body);
+               Send(res, locked([&](ServerState& s) { return s.Sync(Bearer(req), body); }));
               }));
   http_->Post(std::string(P::kMessagesPrefix) + "([^/]+)/([a-z-]+)",
               guard([this, locked](const Request& req, Response& res) {
+                auto body = RequestBody::Parse(req.body);
                 Send(res, locked([&](ServerState& s) {
-                       return s.MessageAction(Bearer(req), req.matches[1].str(), req.matches[2].str(), req.body);
+                       return s.MessageAction(Bearer(req), req.matches[1].str(), req.matches[2].str(), body);
                      }));
               }));
   http_->Get(std::string(P::kAssetsPath), guard([this, locked](const Request& req, Response& res) {
-               Send(res, locked([&](ServerState& s) { return s.AssetList(Bearer(req), options_.assetsDir); }));
+               if (auto refused = locked([&](ServerState& s) { return s.AuthorizeOnly(Bearer(req)); })) {
+                 Send(res, *refused);
+               } else {
+                 Send(res, AssetList());
+               }
              }));
   http_->Get(std::string(P::kAssetFilesPrefix) + "(.+)", guard([this](const Request& req, Response& res) {
                auto path = ResolveAsset(options_.assetsDir, req.matches[1].str());
@@ -295,12 +424,13 @@ void BackendServer::Route() {
              }));
   http_->Post(std::string(P::kCalendarPrefix) + "([^/]+)/players/([^/]+)/events",
               guard([this, locked](const Request& req, Response& res) {
+                auto body = RequestBody::Parse(req.body);
                 Send(res, locked([&](ServerState& s) {
                        return s.Calendar(req.matches[1].str(), req.matches[2].str(),
                                          req.get_param_value("defaultCalendarId"), req.has_param("defaultCalendarId"),
                                          req.get_header_value("Content-Type"),
                                          req.get_header_value(P::kCalendarTokenHeader.data()),
-                                         req.get_header_value(P::kCalendarEnvHeader.data()), req.body);
+                                         req.get_header_value(P::kCalendarEnvHeader.data()), body);
                      }));
               }));
 }

@@ -41,12 +41,16 @@ struct ServerOptions {
 };
 
 struct RecordedRequest {
+  // The record keeps this much of a body.
+  static constexpr std::size_t kBodyPrefix = 4096;
+
   std::string method;
   std::string path;    // decoded, without the query
   std::string target;  // as sent, with the query
   std::multimap<std::string, std::string> params;
   std::multimap<std::string, std::string> headers;  // names in lower case
-  std::string body;
+  std::string body;    // its first kBodyPrefix bytes
+  std::size_t bodySize = 0;
 
   std::string Header(const std::string& lowerName) const;
 };
@@ -56,12 +60,16 @@ struct RecordedRequest {
 // member may be called from any thread.
 class BackendServer {
  public:
+  // A longer body is answered 413 before it is read.
+  static constexpr std::size_t kMaxBodyBytes = 8 << 20;
+
   BackendServer(ServerConfig config, ServerOptions options);
   ~BackendServer();
   BackendServer(const BackendServer&) = delete;
   BackendServer& operator=(const BackendServer&) = delete;
 
-  // Binds and starts serving; false and `error` when the port cannot be had.
+  // Binds and starts serving; false and `error` when the stored state cannot be opened or
+  // the port cannot be had.
   bool Start(std::string& error);
   void Stop();
   // Blocks until the server stops (Stop, or the request limit).
@@ -90,6 +98,8 @@ class BackendServer {
   bool Intercept(const httplib::Request& req, httplib::Response& res);
   bool Delay(int milliseconds);
   static bool DropConnection(int localPort, int remotePort);
+  // The asset folder's files with their hashes; hashing runs under no lock.
+  Reply AssetList();
 
   std::unique_ptr<httplib::Server> http_;
   ServerOptions options_;
@@ -100,6 +110,9 @@ class BackendServer {
 
   mutable std::mutex stateMutex_;
   ServerState state_;
+
+  std::mutex assetMutex_;
+  std::map<std::string, std::pair<std::string, std::string>> assetHashes_;  // path -> (size and time, hash)
 
   mutable std::mutex faultMutex_;
   Faults faults_;

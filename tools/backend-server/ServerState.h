@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -9,6 +10,9 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "tools/backend-server/Database.h"
+#include "tools/backend-server/RequestBody.h"
 
 namespace backend_server {
 
@@ -24,9 +28,11 @@ struct ServerConfig {
   nlohmann::ordered_json calendars = nlohmann::ordered_json::array();
   bool termsRequired = true;
   double tokenLifetimeSeconds = 3600;
+  // Longer lifetimes are cut to this (a hundred years), which no clock arithmetic overflows.
+  static constexpr double kMaxTokenLifetimeSeconds = 100.0 * 365 * 24 * 3600;
 
-  // Reads the JSON file format (the members above, by these names); false and `error` on a
-  // bad document.
+  // Reads the JSON file format (the members above, by these names), checking every type the
+  // server relies on; false and `error`, naming the field, on a bad document.
   static bool FromJson(const nlohmann::ordered_json& document, ServerConfig& config, std::string& error);
 };
 
@@ -37,14 +43,20 @@ struct Reply {
 };
 
 // Players, tokens, messages and analytics of the local back-end. Not thread-safe: the server
-// holds one lock around every call. Players and their state live in `dataDir`/players.json,
-// analytics events are appended to `dataDir`/analytics.jsonl; with no data folder both
-// stay in memory.
+// holds one lock around every call. Players, their sessions, profiles and message state live
+// in the SQLite database `dataDir`/players.db, each request that changes them in one
+// transaction (a players.json of an older server is imported once and kept as it was);
+// analytics events are appended to `dataDir`/analytics.jsonl. With no data folder all of it
+// stays in memory.
 class ServerState {
  public:
   using Clock = std::chrono::system_clock;
+  static constexpr std::size_t kMaxProfileFields = RequestBody::kMaxMembers;
+  static constexpr std::size_t kMaxProfileBytes = 1 << 20;
 
   ServerState(ServerConfig config, std::string dataDir);
+  // Why the stored state could not be opened (a damaged database); empty when it could.
+  const std::string& openError() const { return openError_; }
 
   void SetConfig(ServerConfig config) { config_ = std::move(config); }
   const ServerConfig& config() const { return config_; }
@@ -52,24 +64,26 @@ class ServerState {
   void SetSelfUrl(std::string url) { selfUrl_ = std::move(url); }
 
   // Requests. `clientId` and `signature` are the signing headers, `token` the bearer token.
+  // The bodies are parsed (and refused when too large) before the server's lock is taken.
   Reply Register(const std::string& clientId, const std::string& signature, const std::string& path,
-                 const std::string& body);
+                 const RequestBody& body);
   Reply Refresh(const std::string& clientId, const std::string& signature, const std::string& path,
-                const std::string& body);
-  Reply Profile(const std::string& token, const std::string& body);
-  Reply Analytics(const std::string& token, const std::string& body);
+                const RequestBody& body);
+  Reply Profile(const std::string& token, const RequestBody& body);
+  Reply Analytics(const std::string& token, const RequestBody& body);
   Reply AppConfig(const std::string& token);
   Reply Feeds(const std::string& token);
-  Reply Sync(const std::string& token, const std::string& body);
+  Reply Sync(const std::string& token, const RequestBody& body);
   Reply MessageAction(const std::string& token, const std::string& messageId, const std::string& action,
-                      const std::string& body);
-  Reply AssetList(const std::string& token, const std::string& assetsDir);
+                      const RequestBody& body);
+  // Whether the token is good; the asset list itself is made without the lock.
+  std::optional<Reply> AuthorizeOnly(const std::string& token);
   Reply Terms(const std::string& token, bool accept);
   // A survey page visit; false for an unknown survey link.
   bool CompleteSurvey(const std::string& link);
   Reply Calendar(const std::string& clientId, const std::string& playerId, const std::string& calendarId,
                  bool hasCalendarId, const std::string& contentType, const std::string& token,
-                 const std::string& appEnv, const std::string& body);
+                 const std::string& appEnv, const RequestBody& body);
 
   // Test controls.
   void AdvanceClock(std::chrono::seconds by) { offset_ += by; }
@@ -115,21 +129,32 @@ class ServerState {
   std::int64_t NowMs() const;
   std::string NewToken();
   Reply Error(int status, std::string_view code, std::string message) const;
+  std::optional<Reply> Refused(const RequestBody& body) const;
   std::optional<Reply> CheckSignature(const std::string& clientId, const std::string& signature,
-                                      const std::string& path, const std::string& body) const;
+                                      const std::string& path, const RequestBody& body) const;
   std::optional<Reply> Blocked(const Player& player) const;
   // The player a bearer token belongs to, or the error answer.
   Player* Authorize(const std::string& token, Reply& error);
-  Reply SessionAnswer(Player& player);
+  // A new session for `player` (stored with it), and its answer.
+  Reply OpenSession(Player player);
   Found FindMessage(const std::string& id) const;
   nlohmann::ordered_json MessageFor(const Player& player, const Found& found);
   bool Claimable(const Player& player, const nlohmann::ordered_json& message) const;
   std::string SurveyLink(const Player& player, const std::string& messageId, const std::string& elementId);
+
+  // Stores the changed player, the links made since the last store and `more`, in one
+  // transaction; then the player replaces its copy in memory. False (and the links made
+  // forgotten) when the database refuses.
+  bool Store(const Player* player, const std::function<bool(std::string&)>& more = {});
+  bool StorePlayer(const Player& player, std::string& error);
   void Load();
-  void Save() const;
+  void ImportPlayersFile();
 
   ServerConfig config_;
   std::string dataDir_;
+  Database db_;
+  std::string openError_;
+  std::vector<std::string> newLinks_;  // survey links not stored yet
   std::string selfUrl_;
   std::chrono::seconds offset_{0};
   std::mt19937_64 random_{std::random_device{}()};
@@ -139,7 +164,6 @@ class ServerState {
   std::set<std::string> eventIds_;
   std::vector<nlohmann::ordered_json> memoryEvents_;  // without a data folder
   std::vector<nlohmann::ordered_json> surveyOpenings_;
-  std::map<std::string, std::pair<std::string, std::string>> assetHashes_;  // path -> (size and time, hash)
 };
 
 }  // namespace backend_server

@@ -2,10 +2,14 @@
 // interrupted (or until --max-requests requests). Prints "listening on URL" once it serves.
 #include <pthread.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -45,19 +49,21 @@ int main(int argc, char** argv) {
   bool help = false;
   std::int64_t number = 0;
   const std::vector<Option> table = {
-      {"--port", "N", "port on 127.0.0.1 (default 0: any free port)",
+      {"--port", "N", "port on 127.0.0.1, 0..65535 (default 0: any free port)",
        [&](const std::string& v) {
          return Count(v, 65535, number) && ((options.port = static_cast<int>(number)), true);
        }},
       {"--config", "FILE",
        "JSON file: clients, appEnv, configuration, rules, feeds, directMessages, calendars, "
-       "termsRequired, tokenLifetimeSeconds",
+       "termsRequired, tokenLifetimeSeconds (at most a hundred years)",
        [&](const std::string& v) { return !v.empty() && ((configPath = v), true); }},
       {"--assets", "DIR", "folder whose files are served as assets",
        [&](const std::string& v) { return !v.empty() && ((options.assetsDir = v), true); }},
-      {"--data-dir", "DIR", "where players and analytics (analytics.jsonl) are kept (default: memory only)",
+      {"--data-dir", "DIR",
+       "where players (players.db, SQLite; a players.json is imported once) and analytics "
+       "(analytics.jsonl) are kept (default: memory only)",
        [&](const std::string& v) { return !v.empty() && ((options.dataDir = v), true); }},
-      {"--latency-ms", "N", "delay before every answer",
+      {"--latency-ms", "N", "delay before every answer, 0..600000",
        [&](const std::string& v) {
          return Count(v, 600000, number) && ((options.faults.latencyMs = static_cast<int>(number)), true);
        }},
@@ -67,7 +73,7 @@ int main(int argc, char** argv) {
        [&](const std::string& v) { return Rate(v, options.faults.garbageRate); }},
       {"--drop-rate", "R", "share of connections dropped without an answer (0..1)",
        [&](const std::string& v) { return Rate(v, options.faults.dropRate); }},
-      {"--seed", "N", "seed of the fault dice (default 1)",
+      {"--seed", "N", "seed of the fault dice, 0..4294967295 (default 1)",
        [&](const std::string& v) {
          return Count(v, 0xFFFFFFFFll, number) && ((options.seed = static_cast<std::uint32_t>(number)), true);
        }},
@@ -82,6 +88,9 @@ int main(int argc, char** argv) {
       if (left.size() < 22) left.resize(22, ' ');
       text += left + " " + o.help + "\n";
     }
+    text += "\nA request body may be at most " + std::to_string(backend_server::BackendServer::kMaxBodyBytes >> 20) +
+            " MB (else 413) with at most " + std::to_string(backend_server::RequestBody::kMaxMembers) +
+            " members in one object (else 400).\n";
     return text;
   };
   for (int i = 1; i < argc; ++i) {
@@ -91,14 +100,17 @@ int main(int argc, char** argv) {
       if (arg == o.name) option = &o;
     }
     std::string value;
-    if (option && option->argument) {
-      if (i + 1 >= argc)
-        option = nullptr;
-      else
-        value = argv[++i];
+    std::string problem;
+    if (!option) {
+      problem = "unknown option " + arg;
+    } else if (option->argument && (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--"))) {
+      problem = arg + " needs " + option->argument;
+    } else {
+      if (option->argument) value = argv[++i];
+      if (!option->apply(value)) problem = "bad value for " + arg + ": " + value + " (" + option->help + ")";
     }
-    if (!option || !option->apply(value)) {
-      std::fprintf(stderr, "backend-server: bad argument %s\n\n%s", arg.c_str(), usage().c_str());
+    if (!problem.empty()) {
+      std::fprintf(stderr, "backend-server: %s\n\n%s", problem.c_str(), usage().c_str());
       return 2;
     }
   }
@@ -139,14 +151,28 @@ int main(int argc, char** argv) {
   std::printf("listening on %s\n", server.url().c_str());
   std::fflush(stdout);
 
+  // A stop signal ends the server at once: what it stores is committed per request, so a
+  // request cut short loses nothing but itself.
+  std::atomic<bool> stopped{false};
   std::thread waiter([&] {
     int signal = 0;
     sigwait(&stopSignals, &signal);
-    server.Stop();
+    if (stopped) return;
+    std::thread stopper([&] {
+      server.Stop();
+      stopped = true;
+    });
+    for (int i = 0; i < 80 && !stopped; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!stopped) {
+      std::fprintf(stderr, "backend-server: stopped with requests still running\n");
+      std::_Exit(0);
+    }
+    stopper.join();
   });
   server.Wait();
   if (server.limitReached()) std::printf("request limit reached\n");
   // Wakes the waiter when the server stopped by itself.
+  stopped = true;
   pthread_kill(waiter.native_handle(), SIGTERM);
   waiter.join();
   server.Stop();
