@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/CoreServicesContent.h"
 #include "content/FrameworkSettingsContent.h"
 #include "content/GameSettingsContent.h"
 #include "content/kit/audio/KitAudio.h"
@@ -48,6 +49,7 @@ void RegisterAll() {
   kit::UiKit::Install();
   kit::KitAudio::Register();
   RegisterGameSettings();
+  RegisterCoreServiceAssets();
   RegisterFrameworkSettings();
   engine::SceneManager::Register(kFirstScene, BuildFirstScene);
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "content/CoreServicesContent.h"
+#include "core/currency/CurrencyScriptable.h"
 #include "core/registry/ZorvikSettings.h"
 #include "engine/core/Resources.h"
 
@@ -15,6 +17,7 @@ void RegisterGameSettings() {
     settings->initialScene = RuzaduVaved::SceneReference("Scenes/ZorvikGameScene");
     settings->gameScene = RuzaduVaved::SceneReference("Scenes/ZorvikGameScene");
     settings->metaScene = RuzaduVaved::SceneReference("Scenes/ZorvikMetaScene");
+    settings->currencyScriptables = CurrencyDefinitions();
     return settings;
   });
 }
