@@ -25,7 +25,10 @@ BaseButton::BaseButton(const BaseButton& other)
       playDownSound(other.playDownSound),
       playUpSound(other.playUpSound),
       triggerHaptic(other.triggerHaptic),
-      logEvent(other.logEvent) {}
+      logEvent(other.logEvent),
+      onPointerClickEvent(other.onPointerClickEvent),
+      onPointerDownEvent(other.onPointerDownEvent),
+      onPointerUpEvent(other.onPointerUpEvent) {}
 
 void BaseButton::Awake() {
   engine::UIBehaviour::Awake();

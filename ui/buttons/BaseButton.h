@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/UiEvent.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
@@ -36,9 +36,10 @@ class BaseButton : public engine::UIBehaviour,
   bool triggerHaptic = true;
   bool logEvent = true;
 
-  engine::Event<>& OnPointerClickEvent() { return onPointerClickEvent; }
-  engine::Event<>& OnPointerDownEvent() { return onPointerDownEvent; }
-  engine::Event<>& OnPointerUpEvent() { return onPointerUpEvent; }
+  // Content wires listeners into these; game code adds and removes its own.
+  engine::UiEvent<>& OnPointerClickEvent() { return onPointerClickEvent; }
+  engine::UiEvent<>& OnPointerDownEvent() { return onPointerDownEvent; }
+  engine::UiEvent<>& OnPointerUpEvent() { return onPointerUpEvent; }
   // The description, or the class name of the concrete button.
   std::string Description() const;
   // The standard button's own interactable flag.
@@ -65,9 +66,9 @@ class BaseButton : public engine::UIBehaviour,
   // line and the click event.
   void ClickSteps();
 
-  engine::Event<> onPointerClickEvent;
-  engine::Event<> onPointerDownEvent;
-  engine::Event<> onPointerUpEvent;
+  engine::UiEvent<> onPointerClickEvent;
+  engine::UiEvent<> onPointerDownEvent;
+  engine::UiEvent<> onPointerUpEvent;
   engine::Ref<engine::Button> button;
 };
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/UiEvent.h"
 #include "engine/math/Color.h"
 #include "ui/buttons/BaseButton.h"
 
@@ -42,8 +42,8 @@ class BaseToggleButton : public BaseButton {
   engine::Ref<engine::GameObject> enabledObject;
   engine::Ref<engine::GameObject> disabledObject;
 
-  engine::Event<>& OnToggleOnEvent() { return onToggleOnEvent; }
-  engine::Event<>& OnToggleOffEvent() { return onToggleOffEvent; }
+  engine::UiEvent<>& OnToggleOnEvent() { return onToggleOnEvent; }
+  engine::UiEvent<>& OnToggleOffEvent() { return onToggleOffEvent; }
   // Editor hints: a use switch is on without what it needs.
   bool IsButtonIconRequired() const;
   bool IsButtonTextRequired() const;
@@ -67,8 +67,8 @@ class BaseToggleButton : public BaseButton {
   virtual void UpdateText();
   virtual void UpdateObject();
 
-  engine::Event<> onToggleOnEvent;
-  engine::Event<> onToggleOffEvent;
+  engine::UiEvent<> onToggleOnEvent;
+  engine::UiEvent<> onToggleOffEvent;
   bool toggleState = false;
 };
 

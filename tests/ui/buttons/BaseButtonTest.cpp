@@ -168,4 +168,29 @@ TEST(Buttons, SettingTogglesShowTheSavedSettingWhenTheyStart) {
   EXPECT_TRUE(t.music->IsMusicEnabled());
 }
 
+class Counter : public engine::Behaviour {
+ public:
+  void Hit() { ++hits; }
+  int hits = 0;
+};
+
+TEST(Buttons, ACopiedButtonKeepsItsWiringPointedAtTheCopyAndDropsRunTimeListeners) {
+  ButtonTest t;
+  auto* original = t.Make<DefaultButton>("template");
+  auto* counter = original->gameObject()->AddComponent<Counter>();
+  original->OnPointerClickEvent().Wire(counter, &Counter::Hit);
+  int runTime = 0;
+  original->OnPointerClickEvent().AddListener([&runTime] { ++runTime; });
+  original->transform()->SetLocalPosition({1000, 1000, 0});  // off the screen
+
+  engine::GameObject* copy = engine::Object::Instantiate(original->gameObject(), t.root);
+  copy->transform()->SetLocalPosition({0, 0, 0});
+  auto* button = copy->GetComponent<DefaultButton>();
+  button->OnPointerClickEvent().RemoveAllListeners();
+  t.TapAndListen();
+  EXPECT_EQ(copy->GetComponent<Counter>()->hits, 1);
+  EXPECT_EQ(counter->hits, 0);
+  EXPECT_EQ(runTime, 0);
+}
+
 }  // namespace

@@ -33,11 +33,11 @@ TEST(CustomToggleButtonBehaviour, TheBallSlidesAndTheLabelsFadeWithTheToggle) {
   // Switching it off and on again leaves one pair of listeners, none while off.
   for (int i = 0; i < 3; ++i) {
     ball->SetEnabled(false);
-    EXPECT_EQ(toggle->OnToggleOnEvent().Count(), 0u);
+    EXPECT_EQ(toggle->OnToggleOnEvent().listenerCount(), 0u);
     ball->SetEnabled(true);
   }
-  EXPECT_EQ(toggle->OnToggleOnEvent().Count(), 1u);
-  EXPECT_EQ(toggle->OnToggleOffEvent().Count(), 1u);
+  EXPECT_EQ(toggle->OnToggleOnEvent().listenerCount(), 1u);
+  EXPECT_EQ(toggle->OnToggleOffEvent().listenerCount(), 1u);
 
   t.TapAndListen();
   EXPECT_TRUE(toggle->ToggleState());
