@@ -10,11 +10,11 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "framework/facade/ZorvikFramework.h"
 #include "framework/settings/ZorvikFrameworkSettings.h"
 
 namespace RuzaduVaved {
@@ -35,9 +35,8 @@ struct Thresholds {
 
 // Read on every use: remote configuration may change them.
 Thresholds CurrentThresholds() {
-  using Framework::Settings::ZorvikFrameworkSettings;
   Thresholds t;
-  if (auto* settings = engine::Resources::Load<ZorvikFrameworkSettings>("ZorvikFrameworkSettings")) {
+  if (auto* settings = Framework::ZorvikFramework::Settings()) {
     t.qualityUpdateInterval = settings->QualityUpdateInterval();
     t.lowFPSThreshold = settings->LowFPSThreshold();
     t.lowFPSFramesToIgnoreAtStart = settings->LowFPSFramesToIgnoreAtStart();
