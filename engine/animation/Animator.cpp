@@ -45,6 +45,7 @@ Animator::Animator(const Animator& other)
 Animator::~Animator() = default;
 
 int Animator::StringToHash(std::string_view name) {
+  if (name.empty()) return 0;  // "no state": the layer's current one
   std::uint32_t h = 2166136261u;
   for (unsigned char c : name) {
     h ^= c;
@@ -209,13 +210,22 @@ bool Animator::HasState(int layer, int stateNameHash) const {
   return program_ && program_->FindState(layer, stateNameHash) >= 0;
 }
 
-void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
-  int l = ResolveLayer(layer, stateNameHash);
-  if (l < 0 || l >= static_cast<int>(layers_.size())) {
-    WarnOnce(stateNameHash, "state " + std::to_string(stateNameHash) + " could not be found");
-    return;
+bool Animator::Target(int stateNameHash, int layer, int& l, int& s) const {
+  if (stateNameHash == 0) {
+    l = layer < 0 ? 0 : layer;
+    s = CheckLayer(l) && l < static_cast<int>(layers_.size()) ? layers_[l].current.state : -1;
+  } else {
+    l = ResolveLayer(layer, stateNameHash);
+    s = l >= 0 && l < static_cast<int>(layers_.size()) ? program_->FindState(l, stateNameHash) : -1;
   }
-  int s = program_->FindState(l, stateNameHash);
+  if (s >= 0) return true;
+  WarnOnce(stateNameHash, "state " + std::to_string(stateNameHash) + " could not be found");
+  return false;
+}
+
+void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
+  int l, s;
+  if (!Target(stateNameHash, layer, l, s)) return;
   LayerState& L = layers_[l];
   if (normalizedTime == kKeepTime) {
     normalizedTime = (L.current.state == s && L.next.state < 0) ? L.current.time : 0.0f;
@@ -225,23 +235,17 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
 }
 
 void Animator::CrossFade(int stateNameHash, float normalizedTransitionDuration, int layer, float offset) {
-  int l = ResolveLayer(layer, stateNameHash);
-  if (l < 0 || l >= static_cast<int>(layers_.size())) {
-    WarnOnce(stateNameHash, "state " + std::to_string(stateNameHash) + " could not be found");
-    return;
-  }
+  int l, s;
+  if (!Target(stateNameHash, layer, l, s)) return;
   const LayerState& L = layers_[l];
   float length = L.current.state >= 0 ? program_->layers[l].states[L.current.state].length : 0.0f;
-  Begin(l, program_->FindState(l, stateNameHash), normalizedTransitionDuration * length, offset);
+  Begin(l, s, normalizedTransitionDuration * length, offset);
 }
 
 void Animator::CrossFadeInFixedTime(int stateNameHash, float seconds, int layer, float offset) {
-  int l = ResolveLayer(layer, stateNameHash);
-  if (l < 0 || l >= static_cast<int>(layers_.size())) {
-    WarnOnce(stateNameHash, "state " + std::to_string(stateNameHash) + " could not be found");
-    return;
-  }
-  Begin(l, program_->FindState(l, stateNameHash), seconds, offset);
+  int l, s;
+  if (!Target(stateNameHash, layer, l, s)) return;
+  Begin(l, s, seconds, offset);
 }
 
 void Animator::Begin(int layer, int destination, float seconds, float offset) {

@@ -73,6 +73,8 @@ class Animator : public Behaviour, public IAnimationStep {
 
   // Jumps to a state now, ending any transition. Layer -1 is the first layer that has the
   // state; kKeepTime keeps the time when the state is already playing, else starts at 0.
+  // An empty name (hash 0) names the layer's current state (layer -1: the first layer), here
+  // and in the cross-fades.
   void Play(std::string_view stateName, int layer = -1, float normalizedTime = kKeepTime) {
     Play(StringToHash(stateName), layer, normalizedTime);
   }
@@ -148,6 +150,8 @@ class Animator : public Behaviour, public IAnimationStep {
   void Reset();
   bool CheckLayer(int layer) const;
   int ResolveLayer(int layer, int stateHash) const;
+  // The layer and state a Play or cross-fade names; hash 0 is the layer's current state.
+  bool Target(int stateNameHash, int layer, int& l, int& s) const;
   // The value of parameter `id` when it exists with one of the types, else null (with a warning).
   Value* Param(int id, std::string_view name, AnimatorControllerParameterType type,
                AnimatorControllerParameterType alsoType) const;

@@ -84,7 +84,7 @@ struct RootState {
   WaitList endWaiters;
 };
 
-enum class WaitKind : std::uint8_t { Frames, Scaled, Unscaled, Until, While, FixedStep, EndOfFrame };
+enum class WaitKind : std::uint8_t { Frames, Scaled, Unscaled, Until, While, UntilOrTimeout, FixedStep, EndOfFrame };
 
 // The suspended state of one wait, embedded in the awaiter (so in the coroutine frame). Where
 // it is linked (a timed list, a wait list, the ready queue, a token) it unlinks itself when the

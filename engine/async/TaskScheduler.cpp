@@ -208,6 +208,9 @@ void TaskScheduler::AddTimed(WaitNode* node, WaitKind kind, double amount, bool 
     case WaitKind::Until:
     case WaitKind::While:
       break;
+    case WaitKind::UntilOrTimeout:
+      due = t.time + amount;
+      break;
     case WaitKind::FixedStep:
       due = t.fixedTime;
       list = kFixedList;
@@ -305,7 +308,8 @@ void TaskScheduler::RunTimed(std::uint8_t list) {
         due = true;
         break;
       case WaitKind::Until:
-      case WaitKind::While: {
+      case WaitKind::While:
+      case WaitKind::UntilOrTimeout: {
         if (t.frameCount < e.frame) break;
         RootState* root = node->root;
         // A predicate may read the owner, so a dead owner's task ends before it is asked.
@@ -315,7 +319,8 @@ void TaskScheduler::RunTimed(std::uint8_t list) {
         }
         ++root->running;
         try {
-          due = e.test(e.context) == (e.kind == WaitKind::Until);
+          due = e.test(e.context) == (e.kind != WaitKind::While);
+          if (!due && e.kind == WaitKind::UntilOrTimeout) due = t.time + kTimeEpsilon >= e.due;
         } catch (...) {
           node->error = std::current_exception();
           due = true;

@@ -61,6 +61,33 @@ class PredicateAwaiter : public TimedAwaiter {
   Pred pred_;
 };
 
+// A predicate wait that also ends, without an error, after `amount` seconds of scaled time;
+// it gives whether the predicate came true.
+template <class Pred>
+class BoundedPredicateAwaiter : public TimedAwaiter {
+ public:
+  template <class P>
+  BoundedPredicateAwaiter(P&& pred, float seconds, CancellationToken token)
+      : TimedAwaiter(WaitKind::UntilOrTimeout, seconds, std::move(token)), pred_(std::forward<P>(pred)) {}
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    SuspendWith(h, &Test, this);
+  }
+  bool await_resume() {
+    TimedAwaiter::await_resume();
+    return met_;
+  }
+
+ private:
+  static bool Test(void* self) {
+    auto* me = static_cast<BoundedPredicateAwaiter*>(self);
+    me->met_ = static_cast<bool>(me->pred_());
+    return me->met_;
+  }
+  Pred pred_;
+  bool met_ = false;
+};
+
 }  // namespace task_detail
 
 // `seconds` of scaled game time (stops at time scale 0).
@@ -90,6 +117,15 @@ PredicateAwaiter<std::decay_t<Pred>> PredicateWait(Pred&& pred, WaitKind kind, C
 template <class Pred>
 auto WaitUntil(Pred&& pred, CancellationToken token = {}) {
   return task_detail::PredicateWait(std::forward<Pred>(pred), task_detail::WaitKind::Until, std::move(token));
+}
+// Until `pred()` is true, or at most `timeoutSeconds` of scaled game time: the time-out ends
+// the wait without an error. Gives true when the predicate came true (same rules).
+template <class Pred>
+auto WaitUntil(Pred&& pred, float timeoutSeconds, CancellationToken token = {}) {
+  static_assert(task_detail::SafeCallableArgument<Pred>(),
+                "GCC destroys this lambda twice inside co_await: name it first (see engine/async/Task.h)");
+  return task_detail::BoundedPredicateAwaiter<std::decay_t<Pred>>(std::forward<Pred>(pred), timeoutSeconds,
+                                                                   std::move(token));
 }
 // While `pred()` is true (same rules).
 template <class Pred>

@@ -75,6 +75,12 @@ Asset* Resources::LoadAsset(std::string_view name) {
   return raw;
 }
 
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+  auto op = std::make_shared<AsyncOperation>();
+  op->Finish(false);
+  return op;
+}
+
 void Resources::Override(std::string name, std::shared_ptr<Asset> asset) {
   auto& live = Engine::current().Module<LoadedAssets>().assets;
   if (asset) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Asset.h"
+#include "engine/core/AsyncOperation.h"
 
 namespace engine {
 
@@ -31,6 +32,10 @@ class Resources {
     T* original = Load<T>(name);
     return original ? std::make_shared<T>(*original) : nullptr;
   }
+  // Data assets live for the run and everything else is owned by the objects that use it, so
+  // nothing is left to free: the operation is done when it is returned, and every loaded
+  // asset stays what it was.
+  static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
   // Replaces the live asset of this engine (tests).
   static void Override(std::string name, std::shared_ptr<Asset> asset);
 

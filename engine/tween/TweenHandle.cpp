@@ -187,6 +187,21 @@ Self& TweenHandle<Self>::SetTimeScale(float scale) {
   return self();
 }
 
+template <class Self>
+Self& TweenHandle<Self>::Apply(const TweenSettings& settings) {
+  const TweenSettings defaults;
+  if (settings.ease != Ease::Unset) SetEase(settings.ease, settings.overshootOrAmplitude, settings.period);
+  if (settings.delay != defaults.delay) SetDelay(settings.delay);
+  if (settings.loops != defaults.loops || settings.loopType != defaults.loopType) {
+    SetLoops(settings.loops, settings.loopType);
+  }
+  if (settings.relative) SetRelative(true);
+  if (settings.updateType != defaults.updateType || settings.ignoreTimeScale) {
+    SetUpdate(settings.updateType, settings.ignoreTimeScale);
+  }
+  return self();
+}
+
 #define DUZ_TWEEN_CALLBACK(Name, field)                                  \
   template <class Self>                                                  \
   Self& TweenHandle<Self>::Name(std::function<void()> callback) {        \

@@ -6,6 +6,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenId.h"
+#include "engine/tween/TweenSettings.h"
 #include "engine/tween/TweenTypes.h"
 
 namespace engine {
@@ -79,6 +80,8 @@ class TweenHandle : public TweenHandleBase {
   Self& SetUpdate(bool ignoreTimeScale);
   Self& SetUpdate(UpdateType type, bool ignoreTimeScale = false);
   Self& SetTimeScale(float scale);
+  // Every setting of the record that is not at its default.
+  Self& Apply(const TweenSettings& settings);
 
   Self& OnStart(std::function<void()> callback);
   Self& OnPlay(std::function<void()> callback);

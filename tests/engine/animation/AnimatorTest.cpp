@@ -297,6 +297,33 @@ TEST_F(AnimatorTest, CrossFadeBlendsAndPlayJumps) {
   EXPECT_TRUE(ctx.log().Has("could not be found", true));
 }
 
+TEST_F(AnimatorTest, AnEmptyStateNameActsOnTheLayersCurrentState) {
+  auto& upper = controller.AddLayer("Upper");
+  upper.AddState("Hold", 1.0f, true);
+  Animator* a = Make();
+  a->Play("Run", 0, 0.25f);
+  a->Play("", 0, 0.75f);  // the current state, at another time
+  EXPECT_TRUE(In(a, "Run"));
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f);
+  a->Play(0, -1, 0.0f);  // hash 0, the first layer
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+  ctx.Frame(kStep);
+  a->Play("", 1, 0.5f);
+  EXPECT_TRUE(In(a, "Hold", 1));
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(1).normalizedTime, 0.5f);
+
+  // A cross-fade into the current state blends it into a fresh start of itself.
+  a->CrossFadeInFixedTime("", 0.25f, 0);
+  EXPECT_TRUE(a->IsInTransition(0));
+  EXPECT_TRUE(a->GetNextAnimatorStateInfo(0).IsName("Run"));
+  ctx.Frames(2, kStep);
+  EXPECT_FALSE(a->IsInTransition(0));
+  EXPECT_TRUE(In(a, "Run"));
+  a->CrossFade("", 0.5f, 0, 0.5f);
+  EXPECT_TRUE(a->GetNextAnimatorStateInfo(0).IsName("Run"));
+  EXPECT_FALSE(ctx.log().Has("could not be found", true));
+}
+
 TEST_F(AnimatorTest, ParametersByHashAndUnknownNamesWarnOnce) {
   Animator* a = Make();
   const int runSpeed = Animator::StringToHash("RunSpeed");

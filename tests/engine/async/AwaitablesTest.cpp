@@ -8,7 +8,9 @@
 #include "engine/async/CancellationSource.h"
 #include "engine/async/Run.h"
 #include "engine/async/WaitForCallback.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Event.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "tests/support/GameTestContext.h"
@@ -35,6 +37,22 @@ TEST(Awaitables, AwaitingASceneLoadResumesAfterItIsDone) {
   RunDetached(LoadThenMark("Missing", &rec));  // fails at once, so no wait
   ctx.Frames(4);
   EXPECT_EQ(rec.Joined(), "failed Missing 0 loaded Extra 3");
+}
+
+TEST(Awaitables, UnloadingUnusedAssetsIsDoneAtOnceAndKeepsWhatIsLoaded) {
+  GameTestContext ctx;
+  struct Tuning : Asset {};
+  Resources::Register("Tests/Async/Tuning", [] { return std::make_shared<Tuning>(); });
+  Asset* before = Resources::LoadAsset("Tests/Async/Tuning");
+  struct Local {
+    static Task<> Unload(Recorder* rec) {
+      co_await Resources::UnloadUnusedAssets();
+      rec->Add(Stamp("unloaded "));
+    }
+  };
+  RunDetached(Local::Unload(&ctx.recorder()));
+  EXPECT_EQ(ctx.recorder().Joined(), "unloaded 0");
+  EXPECT_EQ(Resources::LoadAsset("Tests/Async/Tuning"), before);
 }
 
 TEST(Awaitables, ASceneLoadWaitCanBeCanceled) {

@@ -187,3 +187,25 @@ TEST(Waits, PredicatesAreAskedOncePerFrameAndTheirErrorsReachTheTask) {
     EXPECT_STREQ(e.what(), "sensor broke");
   }
 }
+
+TEST(Waits, ABoundedWaitUntilEndsQuietlyAtItsTimeOutInScaledTime) {
+  GameTestContext ctx;
+  struct Local {
+    static Task<> Wait(bool* flag, float timeout, Recorder* rec) {
+      auto ready = [flag] { return *flag; };
+      bool met = co_await WaitUntil(ready, timeout);
+      rec->Add(Stamp(met ? "met" : "timed out"));
+    }
+  };
+  bool never = false, soon = false;
+  RunDetached(Local::Wait(&never, 0.5f, &ctx.recorder()));
+  RunDetached(Local::Wait(&soon, 0.5f, &ctx.recorder()));
+  ctx.Frames(2, 0.1f);
+  soon = true;
+  ctx.SetTimeScale(0.5f);  // scaled time: 0.2 s so far, 0.05 s a frame from here
+  ctx.Frames(5, 0.1f);
+  EXPECT_EQ(ctx.recorder().Joined(), "met3");
+  ctx.Frames(1, 0.1f);  // 0.5 s of game time in frame 8
+  EXPECT_EQ(ctx.recorder().Joined(), "met3 timed out8");
+  EXPECT_TRUE(ctx.log().Messages(LogLevel::Error).empty());
+}

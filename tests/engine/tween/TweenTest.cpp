@@ -569,3 +569,44 @@ TEST_F(TweenTest, RestartWaitsForTheDelayAgainUnlessToldNotToAndStartsOnlyOnce) 
   EXPECT_EQ(value, 0.5f);
   EXPECT_EQ(Calls(), "start");
 }
+
+TEST_F(TweenTest, ASettingsRecordAppliesAsItsSettersWouldAndLeavesTheRestAlone) {
+  using Chain = std::function<void(Tween&)>;
+  struct Case {
+    const char* name;
+    TweenSettings settings;
+    Chain byHand;
+  };
+  const Case cases[] = {
+      {"ease and delay", TweenSettings().SetEase(Ease::OutBack).SetDelay(0.5f),
+       [](Tween& t) { t.SetEase(Ease::OutBack).SetDelay(0.5f); }},
+      {"yoyo loops", TweenSettings().SetLoops(3, LoopType::Yoyo), [](Tween& t) { t.SetLoops(3, LoopType::Yoyo); }},
+      {"relative, linear", TweenSettings().SetEase(Ease::Linear).SetRelative(),
+       [](Tween& t) { t.SetEase(Ease::Linear).SetRelative(); }},
+      {"unscaled", TweenSettings().SetUpdate(true), [](Tween& t) { t.SetUpdate(true); }},
+      {"fixed step", TweenSettings().SetUpdate(UpdateType::Fixed), [](Tween& t) { t.SetUpdate(UpdateType::Fixed); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    float applied = 1.0f, chained = 1.0f;
+    Tween a = Tweens::To([&] { return applied; }, [&](float v) { applied = v; }, 3.0f, 1.0f).Apply(c.settings);
+    Tween b = Tweens::To([&] { return chained; }, [&](float v) { chained = v; }, 3.0f, 1.0f);
+    c.byHand(b);
+    ctx.SetTimeScale(0.5f);
+    for (int i = 0; i < 14; ++i) {
+      ctx.Frame(0.25f);
+      ASSERT_FLOAT_EQ(applied, chained) << "frame " << i;
+    }
+    ctx.SetTimeScale(1.0f);
+    EXPECT_NE(applied, 1.0f);
+    a.Kill();
+    b.Kill();
+  }
+  // The record's defaults keep what the tween was given.
+  value = 0.0f;
+  FloatTo(1.0f, 1.0f).SetLoops(2).Apply(TweenSettings().SetDelay(0.25f));
+  ctx.Frames(3, 0.25f);
+  EXPECT_FLOAT_EQ(value, 0.5f);  // linear, after the delay
+  ctx.Frames(3, 0.25f);
+  EXPECT_FLOAT_EQ(value, 0.25f);  // a quarter into the second loop
+}
