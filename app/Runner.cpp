@@ -3,13 +3,19 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <thread>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "app/WindowInput.h"
+#include "app/WindowSize.h"
 #include "content/Content.h"
 #include "core/save/ApplicationTracker.h"
 #include "core/save/SaveService.h"
@@ -71,7 +77,7 @@ class ScreenshotWriter {
   bool failed() const { return failed_; }
 
   void AfterFrame(std::int64_t frame, bool last) {
-    if (options_.screenshot && !shotWritten_ && (options_.frames ? frame == *options_.frames : last)) {
+    if (options_.screenshot && !shotWritten_ && ((options_.frames && frame == *options_.frames) || last)) {
       shotWritten_ = Write(*options_.screenshot);
     }
     if (options_.screenshotEvery && frame % *options_.screenshotEvery == 0) {
@@ -81,6 +87,11 @@ class ScreenshotWriter {
       std::snprintf(name, sizeof name, "frame-%06lld.png", static_cast<long long>(frame));
       Write(options_.screenshotDir + "/" + name);
     }
+  }
+  // At the end of the run: a shot asked for and not taken (a run that ended while
+  // minimised) is taken now, or the run fails.
+  void Finish() {
+    if (options_.screenshot && !shotWritten_ && !failed_) shotWritten_ = Write(*options_.screenshot);
   }
 
  private:
@@ -106,9 +117,15 @@ void RequestStop() { stopRequested = true; }
 int Run(const Options& options) {
   using Clock = std::chrono::steady_clock;
   stopRequested = false;
-  if (options.logFile && !engine::Log::SetFile(*options.logFile)) {
-    engine::Log::Error("cannot open log file " + *options.logFile);
-    return 1;
+  if (options.logFile) {
+    // Opened once here only to learn why it cannot be, which the stream does not say.
+    int fd = ::open(options.logFile->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    std::string reason = fd < 0 ? std::strerror(errno) : "";
+    if (fd >= 0) ::close(fd);
+    if (fd < 0 || !engine::Log::SetFile(*options.logFile)) {
+      engine::Log::Error("cannot open log file " + *options.logFile + (reason.empty() ? "" : ": " + reason));
+      return 1;
+    }
   }
   engine::Application::SetPlatform(options.platform == "ios" ? engine::RuntimePlatform::IPhonePlayer
                                                              : engine::RuntimePlatform::Android);
@@ -126,9 +143,23 @@ int Run(const Options& options) {
   std::unique_ptr<engine::Window> window;
   std::unique_ptr<engine::OffscreenGl> offscreen;
   std::string error;
-  if (!options.headless) {
-    window = engine::Window::Open({}, error);
-    if (!window) engine::Log::Info("no window (" + error + "): running headless");
+  if (!options.headless && engine::Window::DisplayAvailable()) {
+    engine::Window::Options shape;
+    WindowSize::Size size = WindowSize::ForDisplay();
+    shape.width = size.width;
+    shape.height = size.height;
+    window = engine::Window::Open(shape, error);
+  } else if (!options.headless) {
+    error = "no display";
+  }
+  bool stops = options.frames || options.seconds;
+  // Headless with no end would spin a core for nothing: it keeps to real time then.
+  bool realtime = options.realtime || (!window && !stops);
+  std::string mode;
+  if (!window && !(options.headless && stops)) {
+    std::string why = options.headless ? "headless" : error == "no display" ? "no display" : "no window (" + error + ")";
+    std::string how = options.headless ? "running" : "running headless";
+    mode = stops ? why + ": " + how : why + ": " + how + " in real time until Ctrl-C; --frames N or --seconds S stop it";
   }
   if (!window && shots.wanted()) {
     offscreen = engine::OffscreenGl::Create(error);
@@ -159,6 +190,8 @@ int Run(const Options& options) {
   engine::Log::Info("duzuvorodurid " + engine::Application::version() + " starting (" +
                     (headless ? "headless" : "window") + ", " + options.platform + ", seed " + std::to_string(seed) +
                     ", data " + dataDir + ")");
+  if (!mode.empty()) engine::Log::Info(mode);
+  engine::Log::Info(options.backend ? "back-end: " + *options.backend : "back-end: none (the client answers offline)");
 
   // The save store is in memory before any scene component exists: a clean static state,
   // then the store listens to the tracker and reads Save.dat, then the tracker is made.
@@ -184,7 +217,7 @@ int Run(const Options& options) {
     int fps = engine::Application::targetFrameRate();
     float frameTime = 1.0f / static_cast<float>(fps > 0 ? fps : 60);
     float dt = frameTime;
-    if (!headless || options.realtime) {
+    if (!headless || realtime) {
       auto now = Clock::now();
       dt = std::chrono::duration<float>(now - last).count();
       last = now;
@@ -195,12 +228,13 @@ int Run(const Options& options) {
                 stopRequested;
     shots.AfterFrame(engine::Time::frameCount(), finished);
     if (finished) break;
-    if (!headless || options.realtime) {
+    if (!headless || realtime) {
       auto next = last + std::chrono::duration<float>(frameTime);
       std::this_thread::sleep_until(next);
     }
   }
   std::int64_t frames = engine::Time::frameCount();
+  shots.Finish();
   engine.Quit();
   Parlen::Application::Shutdown();  // stores what the back-end client has not delivered yet
   engine::Log::Info("clean quit after " + std::to_string(frames) + " frames");

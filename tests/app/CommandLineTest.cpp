@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
+
+#include "BuildPaths.h"
 
 #include "app/CommandLine.h"
 #include "app/Runner.h"
@@ -43,8 +46,21 @@ TEST(CommandLine, AcceptsTheOptionsAndRejectsBadValues) {
       {{"--screenshot-every", "0", "shots"}, false},
       {{"--screenshot-every=10", "shots"}, false},
       {{"--backend", "http://127.0.0.1:8080"}, true},
+      {{"--backend", "https://backend.example:443/v1"}, true},
       {{"--backend", "ftp://127.0.0.1"}, false},
       {{"--backend", "http://a b"}, false},
+      {{"--backend", "http://:8080"}, false},
+      {{"--backend", "http://127.0.0.1:0"}, false},
+      {{"--backend", "http://127.0.0.1:65536"}, false},
+      {{"--backend", "http://127.0.0.1:80x"}, false},
+      {{"--backend", "http://user@host:80"}, false},
+      {{"--frames", "0"}, false},
+      {{"-h"}, true},
+      {{"--ad-fill", "all=0.25", "--ad-latency", "all=2"}, true},
+      {{"--ad-fill", "every=0.25"}, false},
+      {{"--screenshot", "--frames", "3"}, false},
+      {{"--log", "--headless"}, false},
+      {{"--log=--odd-but-explicit"}, true},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -70,6 +86,26 @@ TEST(CommandLine, AcceptsTheOptionsAndRejectsBadValues) {
   EXPECT_EQ(o->adFill[1].format, engine::MaxAdFormat::Rewarded);
   EXPECT_EQ(o->adFill[1].value, 0.0);
   EXPECT_EQ(o->reachability, engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  EXPECT_TRUE(ParseCommandLine({"-h"}, error)->help);
+  o = ParseCommandLine({"--ad-fill", "all=0.25"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_FALSE(o->adFill[0].format);
+  EXPECT_EQ(o->adFill[0].value, 0.25);
+
+  // Errors say what was wrong and what is allowed.
+  const std::pair<std::vector<std::string>, std::string> errors[] = {
+      {{"--screenshot-every", "5", "--frames", "3"}, "--screenshot-every needs K DIR"},
+      {{"--frames", "0"}, "bad value for --frames: 0 (allowed: a whole number of at least 1)"},
+      {{"--seed", "-3"}, "bad value for --seed: -3 (allowed: a whole number from 0 to 4294967295)"},
+      {{"--backend", "http://127.0.0.1:70000"},
+       "bad value for --backend: http://127.0.0.1:70000 (allowed: http://HOST:PORT or https://HOST:PORT, with a port "
+       "from 1 to 65535)"},
+  };
+  for (const auto& [args, message] : errors) {
+    EXPECT_FALSE(ParseCommandLine(args, error));
+    EXPECT_EQ(error, message);
+  }
+
   o = ParseCommandLine({"--screenshot-every", "5", "out/dir", "--screenshot=a.png"}, error);
   ASSERT_TRUE(o);
   EXPECT_EQ(*o->screenshotEvery, 5);
@@ -118,8 +154,10 @@ TEST(Runner, HeadlessScreenshotsGoThroughAnOffscreenContextOrSaySo) {
   std::string error;
   std::string dir = testing::TempDir() + "/runner-shots";
   std::filesystem::remove_all(dir);
-  auto o = ParseCommandLine({"--headless", "--frames", "4", "--screenshot", dir + "/shot.png", "--screenshot-every", "2",
-                             dir + "/series", "--data-dir", testing::TempDir() + "/runner-data"},
+  // The run ends at its seconds, long before frame 100: the shot is of the last frame.
+  auto o = ParseCommandLine({"--headless", "--frames", "100", "--seconds", "0.06", "--screenshot", dir + "/shot.png",
+                             "--screenshot-every", "2", dir + "/series", "--data-dir",
+                             testing::TempDir() + "/runner-data"},
                             error);
   ASSERT_TRUE(o);
   std::filesystem::create_directories(dir);
@@ -137,6 +175,21 @@ TEST(Runner, HeadlessScreenshotsGoThroughAnOffscreenContextOrSaySo) {
     EXPECT_TRUE(std::filesystem::exists(dir + "/series/frame-000002.png"));
     EXPECT_TRUE(std::filesystem::exists(dir + "/series/frame-000004.png"));
     EXPECT_FALSE(std::filesystem::exists(dir + "/series/frame-000003.png"));
+    EXPECT_TRUE(log.Has("clean quit after 4 frames"));
   }
   engine::Application::ResetForTests();
+}
+
+TEST(CommandLine, TheReadmeListsEveryOptionOfTheHelp) {
+  auto readme = engine::Files::ReadText(std::string(DUZ_SOURCE_DIR) + "/README.md");
+  ASSERT_TRUE(readme);
+  std::istringstream help(app::HelpText());
+  int options = 0;
+  for (std::string line; std::getline(help, line);) {
+    if (line.rfind("  --", 0) != 0) continue;
+    std::string name = line.substr(2, line.find(' ', 2) - 2);
+    ++options;
+    EXPECT_NE(readme->find("| `" + name), std::string::npos) << name << " is not in the README's table";
+  }
+  EXPECT_GT(options, 10);
 }

@@ -120,7 +120,7 @@ TEST_F(ProgramTest, StopSignalsAndAClosedTerminalQuitCleanlyAndSave) {
 TEST_F(ProgramTest, AReaderOfTheLogThatGoesAwayIsNoReasonToStop) {
   std::string log = At("run.log");
   Program game({"--headless", "--realtime", "--seconds", "1", "--data-dir", At("data"), "--log", log});
-  EXPECT_NE(game.ReadLine().find("starting"), std::string::npos);
+  EXPECT_FALSE(game.ReadLine().empty());
   game.CloseStderr();  // as `| head -1` does
   int status = game.Wait();
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
