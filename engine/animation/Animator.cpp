@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorProgram.h"
 #include "engine/animation/BoneMap.h"
 #include "engine/animation/IAnimationEventReceiver.h"
@@ -38,7 +39,8 @@ Animator::Animator(const Animator& other)
       program_(other.program_),
       speed_(other.speed_),
       keepStateOnDisable_(other.keepStateOnDisable_),
-      boneMap_(other.boneMap_) {
+      boneMap_(other.boneMap_),
+      rest_(other.rest_) {
   Reset();
 }
 
@@ -301,6 +303,7 @@ void Animator::SetBoneMap(const BoneMap* map) {
   boneMap_ = map;
   bones_ = {};
   bonesLooked_ = {};
+  rest_ = {};
 }
 
 Transform* Animator::GetBoneTransform(HumanBone bone) {
@@ -319,8 +322,81 @@ void Animator::Advance(float deltaTime) {
   if (!program_) return;
   float dt = deltaTime * speed_;
   for (int l = 0; l < static_cast<int>(layers_.size()); ++l) AdvanceLayer(l, dt);
+  if (program_->layers.size() == layers_.size()) {
+    bool motion = false;
+    for (const auto& l : program_->layers) motion = motion || l.hasMotion;
+    if (motion) ApplyPose(EvaluatePose());
+  }
   DispatchEvents();
 }
+
+// ---- poses ----
+
+bool Animator::SampleState(int layer, const Playing& p, HumanPose& pose) const {
+  if (p.state < 0) return false;
+  const auto& s = program_->layers[layer].states[p.state];
+  if (!s.motion) return false;
+  float t = s.loop ? p.time - std::floor(p.time) : Mathf::Clamp01(p.time);
+  s.motion->Sample(t * s.motion->length(), pose);
+  return true;
+}
+
+bool Animator::SampleLayer(int layer, HumanPose& pose) const {
+  const LayerState& L = layers_[layer];
+  HumanPose current;
+  bool hasCurrent = SampleState(layer, L.current, current);
+  if (L.next.state < 0) {
+    if (hasCurrent) pose = current;
+    return hasCurrent;
+  }
+  HumanPose next;
+  bool hasNext = SampleState(layer, L.next, next);
+  if (!hasCurrent && !hasNext) return false;
+  float t = L.transitionDuration > 0.0f ? Mathf::Clamp01(L.transitionElapsed / L.transitionDuration) : 1.0f;
+  pose = HumanPose::Blend(current, next, t);
+  return true;
+}
+
+HumanPose Animator::EvaluatePose() const {
+  HumanPose out;
+  if (!program_) return out;
+  for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
+    float w = l == 0 ? 1.0f : Mathf::Clamp01(layers_[l].weight);
+    if (w <= 0.0f) continue;
+    HumanPose lp;
+    if (!SampleLayer(l, lp)) continue;
+    for (int b = 0; b < HumanPose::kBones; ++b) {
+      if (!lp.has[b]) continue;
+      out.rotations[b] = out.has[b] ? Quaternion::Slerp(out.rotations[b], lp.rotations[b], w)
+                                    : Quaternion::Slerp(Quaternion::identity(), lp.rotations[b], w);
+      out.has[b] = true;
+    }
+    if (lp.hasHipsOffset) {
+      out.hipsOffset = Vector3::Lerp(out.hipsOffset, lp.hipsOffset, w);
+      out.hasHipsOffset = true;
+    }
+  }
+  return out;
+}
+
+void Animator::ApplyPose(const HumanPose& pose) {
+  for (int b = 0; b < HumanPose::kBones; ++b) {
+    bool hips = b == static_cast<int>(HumanBone::Hips);
+    Rest& r = rest_[b];
+    bool posed = pose.has[b] || (hips && pose.hasHipsOffset);
+    if (!posed && !r.captured) continue;
+    Transform* t = GetBoneTransform(static_cast<HumanBone>(b));
+    if (!t) continue;
+    if (!r.captured) {
+      r.rotation = t->localRotation();
+      r.position = t->localPosition();
+      r.captured = true;
+    }
+    t->SetLocalRotation(pose.has[b] ? r.rotation * pose.rotations[b] : r.rotation);
+    if (hips) t->SetLocalPosition(pose.hasHipsOffset ? r.position + pose.hipsOffset : r.position);
+  }
+}
+
 
 void Animator::AdvanceLayer(int layer, float dt) {
   LayerState& L = layers_[layer];

@@ -11,6 +11,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/HumanBone.h"
+#include "engine/animation/HumanPose.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -26,6 +27,10 @@ class AnimatorProgram;
 // frame time, after the updates, tasks and tweens and before the late updates; game code
 // reads the state it is in. Disabling stops it; enabling it again starts the controller afresh
 // (parameters at their defaults, layers in their default states) unless it keeps its state.
+// States with a motion clip pose the model's bones (found through the bone map) after every
+// step: each layer's state, blended with its transition's destination, over the layers below
+// it by the layer's weight. A bone is turned from the rest pose it had when first posed, and
+// goes back to that rest while no motion holds it.
 class Animator : public Behaviour, public IAnimationStep {
  public:
   static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
@@ -115,6 +120,8 @@ class Animator : public Behaviour, public IAnimationStep {
   // Moves the state machine on by `deltaTime` seconds (before the animator's own speed).
   // The frame loop calls it; tests and tools may too.
   void Advance(float deltaTime);
+  // The pose the motions give now (bones no motion holds are absent).
+  HumanPose EvaluatePose() const;
   void AnimationStep(float deltaTime) override { Advance(deltaTime); }
 
  protected:
@@ -164,6 +171,9 @@ class Animator : public Behaviour, public IAnimationStep {
   void Begin(int layer, int destination, float seconds, float offset);
   AnimatorStateInfo Info(int layer, const Playing& p) const;
   void DispatchEvents();
+  bool SampleLayer(int layer, HumanPose& pose) const;
+  bool SampleState(int layer, const Playing& p, HumanPose& pose) const;
+  void ApplyPose(const HumanPose& pose);
 
   Ref<AnimatorController> controller_;
   std::shared_ptr<const detail::AnimatorProgram> program_;
@@ -173,6 +183,12 @@ class Animator : public Behaviour, public IAnimationStep {
   const BoneMap* boneMap_ = nullptr;
   std::array<Ref<Transform>, static_cast<int>(HumanBone::Count)> bones_;
   std::array<bool, static_cast<int>(HumanBone::Count)> bonesLooked_{};
+  struct Rest {
+    Quaternion rotation;
+    Vector3 position;
+    bool captured = false;
+  };
+  std::array<Rest, static_cast<int>(HumanBone::Count)> rest_{};
 
   mutable std::vector<Value> values_;
   std::vector<LayerState> layers_;

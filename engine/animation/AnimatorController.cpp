@@ -1,5 +1,7 @@
 #include "engine/animation/AnimatorController.h"
 
+#include "engine/animation/AnimationClip.h"
+
 namespace engine {
 
 AnimatorStateTransition& AnimatorStateTransition::When(AnimatorConditionMode mode, std::string parameter,
@@ -68,6 +70,22 @@ AnimatorState& AnimatorState::SetSpeed(float value, std::string parameter) {
 AnimatorState& AnimatorState::SetTimeParameter(std::string parameter) {
   timeParameter = std::move(parameter);
   return *this;
+}
+
+AnimatorState& AnimatorState::SetMotion(std::shared_ptr<const AnimationClip> clip) {
+  motion = std::move(clip);
+  if (motion) {
+    length = motion->length();
+    loop = motion->loop();
+    for (const AnimationEvent& e : motion->events()) events.push_back(e);
+  }
+  return *this;
+}
+
+AnimatorState& AnimatorControllerLayer::AddState(std::string stateName, std::shared_ptr<const AnimationClip> clip) {
+  AnimatorState& s = AddState(std::move(stateName));
+  s.SetMotion(std::move(clip));
+  return s;
 }
 
 AnimatorState& AnimatorControllerLayer::AddState(std::string stateName, float length, bool loop) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "engine/core/Asset.h"
 
 namespace engine {
+
+class AnimationClip;
 
 enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 
@@ -78,6 +81,8 @@ struct AnimatorState {
   bool loop = false;
   std::deque<AnimatorStateTransition> transitions;
   std::vector<AnimationEvent> events;
+  // The clip that poses the model's bones while the state plays, or none.
+  std::shared_ptr<const AnimationClip> motion;
 
   AnimatorStateTransition& AddTransition(std::string destination);
   AnimatorState& AddEvent(float normalizedTime, std::string functionName);
@@ -85,6 +90,8 @@ struct AnimatorState {
   AnimatorState& SetTag(std::string value);
   AnimatorState& SetSpeed(float value, std::string parameter = {});
   AnimatorState& SetTimeParameter(std::string parameter);
+  // Plays `clip`: the state takes its length, its looping and its events.
+  AnimatorState& SetMotion(std::shared_ptr<const AnimationClip> clip);
 };
 
 struct AnimatorControllerLayer {
@@ -98,6 +105,7 @@ struct AnimatorControllerLayer {
 
   // References returned by the Add functions stay valid while more are added.
   AnimatorState& AddState(std::string stateName, float length = 1.0f, bool loop = false);
+  AnimatorState& AddState(std::string stateName, std::shared_ptr<const AnimationClip> clip);
   AnimatorStateTransition& AddAnyStateTransition(std::string destination);
   AnimatorState* FindState(std::string_view stateName);
   const AnimatorState* FindState(std::string_view stateName) const;

@@ -89,6 +89,8 @@ std::shared_ptr<const AnimatorProgram> AnimatorProgram::Compile(const AnimatorCo
       st.speedParameter = FloatParameter(c, s.speedParameter);
       st.timeParameter = FloatParameter(c, s.timeParameter);
       st.loop = s.loop;
+      st.motion = s.motion;
+      if (st.motion) out.hasMotion = true;
       for (const auto& t : s.transitions) {
         Transition ct;
         if (CompileTransition(c, layer, t, ct)) st.transitions.push_back(std::move(ct));

@@ -53,6 +53,7 @@ class AnimatorProgram {
     bool loop;
     std::vector<Transition> transitions;
     std::vector<Event> events;  // by time
+    std::shared_ptr<const AnimationClip> motion;
   };
   struct Layer {
     std::string name;
@@ -60,6 +61,7 @@ class AnimatorProgram {
     int defaultState;  // -1 for a layer without states
     std::vector<State> states;
     std::vector<Transition> anyStateTransitions;
+    bool hasMotion = false;  // some state poses the bones
   };
 
   // Unknown states and parameters named by the controller are logged once here.

@@ -15,6 +15,8 @@ Mesh::Mesh(const Mesh& other)
       colors_(other.colors_),
       submeshes_(other.submeshes_),
       blendShapes_(other.blendShapes_),
+      boneWeights_(other.boneWeights_),
+      bindposes_(other.bindposes_),
       bounds_(other.bounds_) {
   Touch();
 }
@@ -36,6 +38,15 @@ void Mesh::SetUVs(std::vector<Vector2> uv) {
 }
 void Mesh::SetColors(std::vector<Color> colors) {
   colors_ = std::move(colors);
+  Touch();
+}
+
+void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
+  boneWeights_ = std::move(weights);
+  Touch();
+}
+void Mesh::SetBindposes(std::vector<Matrix4x4> bindposes) {
+  bindposes_ = std::move(bindposes);
   Touch();
 }
 
@@ -117,6 +128,8 @@ void Mesh::Clear() {
   colors_.clear();
   submeshes_.assign(1, {});
   blendShapes_.clear();
+  boneWeights_.clear();
+  bindposes_.clear();
   bounds_ = Bounds();
   Touch();
 }

@@ -9,8 +9,10 @@
 #include "engine/core/Asset.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/BoneWeight.h"
 
 namespace engine {
 
@@ -18,7 +20,9 @@ enum class PrimitiveType { Sphere, Capsule, Cylinder, Cube, Plane, Quad };
 
 // Triangles over vertex streams (positions, normals, uvs, colours), in one or more sub-meshes
 // (one per material slot), with blend shapes: named sets of per-vertex offsets, each with one
-// or more frames at weights up to 100. Front faces wind clockwise seen from outside.
+// or more frames at weights up to 100, and for skinning the bone weights of each vertex with
+// one bind pose per bone (the bone's world-to-local matrix times the mesh's local-to-world one
+// at binding). Front faces wind clockwise seen from outside.
 class Mesh : public Asset {
  public:
   explicit Mesh(std::string name = "");
@@ -65,6 +69,14 @@ class Mesh : public Asset {
   void ApplyBlendShapes(const std::vector<float>& weights, std::vector<Vector3>& outVertices,
                         std::vector<Vector3>& outNormals) const;
 
+  // One entry per vertex; empty for a mesh that bones do not move.
+  const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
+  void SetBoneWeights(std::vector<BoneWeight> weights);
+  const std::vector<Matrix4x4>& bindposes() const { return bindposes_; }
+  void SetBindposes(std::vector<Matrix4x4> bindposes);
+  // Bone weights for every vertex and at least one bind pose.
+  bool skinned() const { return !bindposes_.empty() && !vertices_.empty() && boneWeights_.size() == vertices_.size(); }
+
   // Changes on every edit; unique across meshes, so backends can cache uploads by it.
   std::uint64_t version() const { return version_; }
 
@@ -88,6 +100,8 @@ class Mesh : public Asset {
   std::vector<Color> colors_;
   std::vector<std::vector<int>> submeshes_;
   std::vector<BlendShape> blendShapes_;
+  std::vector<BoneWeight> boneWeights_;
+  std::vector<Matrix4x4> bindposes_;
   Bounds bounds_;
   std::uint64_t version_ = 0;
 };

@@ -1,7 +1,9 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
@@ -25,6 +27,13 @@ std::vector<Transform*> SkinnedMeshRenderer::bones() const {
 
 void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones) {
   bones_.assign(bones.begin(), bones.end());
+  skinValid_ = false;
+}
+
+void SkinnedMeshRenderer::OnCloned(const CloneMap& map) {
+  for (auto& b : bones_) b = map.Remap(b.get());
+  rootBone_ = map.Remap(rootBone_.get());
+  skinValid_ = false;
 }
 
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
@@ -46,8 +55,27 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
   ++weightsVersion_;
 }
 
+bool SkinnedMeshRenderer::skinning() const { return mesh_ && mesh_->skinned() && !bones_.empty(); }
+
 bool SkinnedMeshRenderer::deformed() const {
-  return mesh_ && std::any_of(weights_.begin(), weights_.end(), [](float w) { return w != 0.0f; });
+  return mesh_ && (skinning() || std::any_of(weights_.begin(), weights_.end(), [](float w) { return w != 0.0f; }));
+}
+
+bool SkinnedMeshRenderer::UpdateSkinMatrices() const {
+  const auto& bind = mesh_->bindposes();
+  std::size_t n = bind.size();
+  Matrix4x4 toLocal = transform()->worldToLocalMatrix();
+  bool changed = !skinValid_ || skin_.size() != n;
+  skin_.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    // A bone that is missing or gone leaves its vertices where the bind pose has them.
+    Transform* bone = i < bones_.size() ? bones_[i].get() : nullptr;
+    Matrix4x4 m = bone ? toLocal * bone->localToWorldMatrix() * bind[i] : Matrix4x4::identity();
+    if (!changed && std::memcmp(&m, &skin_[i], sizeof(Matrix4x4)) != 0) changed = true;
+    skin_[i] = m;
+  }
+  skinValid_ = true;
+  return changed;
 }
 
 void SkinnedMeshRenderer::Rebake() const {
@@ -56,10 +84,53 @@ void SkinnedMeshRenderer::Rebake() const {
     bakedNormals_.clear();
     return;
   }
-  if (bakedMesh_ == mesh_->version() && bakedWeights_ == weightsVersion_) return;
-  mesh_->ApplyBlendShapes(weights_, bakedVertices_, bakedNormals_);
+  bool skin = skinning();
+  bool skinChanged = skin && UpdateSkinMatrices();
+  bool shapesChanged = shapedMesh_ != mesh_->version() || shapedWeights_ != weightsVersion_;
+  if (shapesChanged) {
+    mesh_->ApplyBlendShapes(weights_, shapedVertices_, shapedNormals_);
+    shapedMesh_ = mesh_->version();
+    shapedWeights_ = weightsVersion_;
+  }
+  if (!shapesChanged && !skinChanged && bakedMesh_ == mesh_->version() && bakedSkinned_ == skin) return;
+  if (!skin) {
+    bakedVertices_ = shapedVertices_;
+    bakedNormals_ = shapedNormals_;
+  } else {
+    const auto& bw = mesh_->boneWeights();
+    std::size_t count = shapedVertices_.size();
+    bool normals = shapedNormals_.size() == count;
+    bakedVertices_.resize(count);
+    bakedNormals_.resize(normals ? count : 0);
+    const int bones = static_cast<int>(skin_.size());
+    for (std::size_t v = 0; v < count; ++v) {
+      const BoneWeight& w = bw[v];
+      glm::vec4 p(shapedVertices_[v].x, shapedVertices_[v].y, shapedVertices_[v].z, 1.0f);
+      glm::vec4 n = normals ? glm::vec4(shapedNormals_[v].x, shapedNormals_[v].y, shapedNormals_[v].z, 0.0f) : glm::vec4(0.0f);
+      glm::vec4 sp(0.0f), sn(0.0f);
+      float total = 0.0f;
+      for (int s = 0; s < 4; ++s) {
+        float k = w.weight(s);
+        int b = w.boneIndex(s);
+        if (k <= 0.0f || b < 0 || b >= bones) continue;
+        const glm::mat4& m = skin_[static_cast<std::size_t>(b)].m;
+        sp += k * (m * p);
+        if (normals) sn += k * (m * n);
+        total += k;
+      }
+      if (total <= 0.0f) {
+        sp = p;
+        sn = n;
+      } else if (total != 1.0f) {
+        sp /= total;
+      }
+      bakedVertices_[v] = Vector3(sp.x, sp.y, sp.z);
+      if (normals) bakedNormals_[v] = Vector3(sn.x, sn.y, sn.z).normalized();
+    }
+  }
   bakedMesh_ = mesh_->version();
   bakedWeights_ = weightsVersion_;
+  bakedSkinned_ = skin;
   bakedVersion_ = NextContentVersion();
 }
 
@@ -76,6 +147,21 @@ const std::vector<Vector3>& SkinnedMeshRenderer::deformedNormals() const {
 std::uint64_t SkinnedMeshRenderer::deformVersion() const {
   Rebake();
   return bakedVersion_;
+}
+
+Bounds SkinnedMeshRenderer::localBounds() const {
+  if (!mesh_) return Bounds();
+  if (!skinning()) return mesh_->bounds();
+  const auto& v = deformedVertices();
+  if (v.empty()) return mesh_->bounds();
+  Vector3 mn = v[0], mx = v[0];
+  for (const Vector3& p : v) {
+    mn = Vector3::Min(mn, p);
+    mx = Vector3::Max(mx, p);
+  }
+  Bounds b;
+  b.SetMinMax(mn, mx);
+  return b;
 }
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {

@@ -10,8 +10,9 @@
 
 namespace engine {
 
-// Draws its own mesh with the blend-shape weights applied, at its own transform. The bones
-// and root bone are kept as given; the mesh carries no bone weights, so bones do not bend it.
+// Draws its own mesh with the blend-shape weights applied and, when the mesh is skinned and
+// bones are given (one per bind pose, in the mesh's order), bent by the bones: each vertex goes
+// where its weighted bones carry it, seen from this renderer's transform.
 class SkinnedMeshRenderer : public Renderer {
  public:
   SkinnedMeshRenderer() = default;
@@ -41,10 +42,17 @@ class SkinnedMeshRenderer : public Renderer {
   // Changes when the deformed streams change.
   std::uint64_t deformVersion() const;
 
-  Bounds localBounds() const override { return mesh_ ? mesh_->bounds() : Bounds(); }
+  // True when the mesh is skinned and bones are set.
+  bool skinning() const;
+
+  Bounds localBounds() const override;
+
+  void OnCloned(const CloneMap& map) override;
 
  private:
   void Rebake() const;
+  // The matrices from bind pose to this renderer's space now; true when they changed.
+  bool UpdateSkinMatrices() const;
   std::shared_ptr<Mesh> mesh_;
   std::vector<Ref<Transform>> bones_;
   Ref<Transform> rootBone_;
@@ -53,8 +61,16 @@ class SkinnedMeshRenderer : public Renderer {
   mutable std::uint64_t bakedMesh_ = 0;  // mesh version and weights version of the cache
   mutable std::uint64_t bakedWeights_ = 0;
   mutable std::uint64_t bakedVersion_ = 0;
+  mutable bool bakedSkinned_ = false;
   mutable std::vector<Vector3> bakedVertices_;
   mutable std::vector<Vector3> bakedNormals_;
+  // Blend shapes applied, before skinning.
+  mutable std::uint64_t shapedMesh_ = 0;
+  mutable std::uint64_t shapedWeights_ = 0;
+  mutable std::vector<Vector3> shapedVertices_;
+  mutable std::vector<Vector3> shapedNormals_;
+  mutable std::vector<Matrix4x4> skin_;
+  mutable bool skinValid_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "tests/support/ExpectNear.h"
 #include "tests/support/GameTestContext.h"
 
 using namespace engine;
@@ -105,4 +106,65 @@ TEST(SkinnedMeshRenderer, BlendShapeWeightsDeformTheDrawnMesh) {
   smr->SetBlendShapeWeight(7, 10);
   EXPECT_FLOAT_EQ(smr->GetBlendShapeWeight(7), 0.0f);
   EXPECT_TRUE(ctx.log().Has("blend shape index 7 out of range", true));
+}
+
+// Two bones one unit apart along y; vertex 0 follows the lower bone, vertex 1 the upper one,
+// vertex 2 both by half.
+TEST(SkinnedMeshRenderer, BonesBendTheSkinnedMeshByTheirWeights) {
+  GameTestContext ctx;
+  GameObject* root = ctx.Create("model");
+  GameObject* lower = ctx.Create("lower", root->transform());
+  GameObject* upper = ctx.Create("upper", lower->transform());
+  upper->transform()->SetLocalPosition({0, 1, 0});
+  auto* smr = ctx.Create("skin", root->transform())->AddComponent<SkinnedMeshRenderer>();
+
+  auto mesh = std::make_shared<Mesh>("limb");
+  mesh->SetVertices({{1, 0, 0}, {1, 2, 0}, {1, 1, 0}});
+  mesh->SetNormals({{1, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+  mesh->SetTriangles({0, 1, 2});
+  BoneWeight w0, w1, w2;
+  w0.Set(0, 0, 1.0f);
+  w1.Set(0, 1, 1.0f);
+  w2.Set(0, 0, 0.5f);
+  w2.Set(1, 1, 0.5f);
+  mesh->SetBoneWeights({w0, w1, w2});
+  mesh->SetBindposes({lower->transform()->worldToLocalMatrix(), upper->transform()->worldToLocalMatrix()});
+  ASSERT_TRUE(mesh->skinned());
+  smr->SetSharedMesh(mesh);
+  EXPECT_FALSE(smr->deformed());  // no bones yet
+  smr->SetBones({lower->transform(), upper->transform()});
+  ASSERT_TRUE(smr->deformed());
+  duz::test::ExpectNear(smr->deformedVertices()[1], {1, 2, 0});
+  auto v0 = smr->deformVersion();
+  EXPECT_EQ(smr->deformVersion(), v0);
+
+  // The upper bone turns 90 degrees about z: (1, 1) from it goes to (-1, 1) from it.
+  upper->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+  EXPECT_NE(smr->deformVersion(), v0);
+  duz::test::ExpectNear(smr->deformedVertices()[0], {1, 0, 0});
+  duz::test::ExpectNear(smr->deformedVertices()[1], {-1, 2, 0});
+  duz::test::ExpectNear(smr->deformedNormals()[1], {0, 1, 0});
+  // Half on each bone: halfway between (1, 1) where the lower bone keeps it and (0, 2).
+  duz::test::ExpectNear(smr->deformedVertices()[2], {0.5f, 1.5f, 0});
+  EXPECT_NEAR(smr->localBounds().min().x, -1.0f, 1e-4f);
+
+  // Moving the whole model moves bones and renderer together: nothing bends.
+  root->transform()->SetPosition({5, 0, 0});
+  duz::test::ExpectNear(smr->deformedVertices()[1], {-1, 2, 0});
+
+  // A copy of the model is bent by its own bones.
+  GameObject* copy = Object::Instantiate(root);
+  auto* copySkin = copy->GetComponentInChildren<SkinnedMeshRenderer>();
+  ASSERT_NE(copySkin, nullptr);
+  EXPECT_EQ(copySkin->bones()[1]->gameObject()->name(), "upper");
+  EXPECT_NE(copySkin->bones()[1], upper->transform());
+  copySkin->bones()[1]->SetLocalRotation(Quaternion::identity());
+  duz::test::ExpectNear(copySkin->deformedVertices()[1], {1, 2, 0});
+  duz::test::ExpectNear(smr->deformedVertices()[1], {-1, 2, 0});
+
+  // Blend shapes apply before the bones.
+  ASSERT_TRUE(mesh->AddBlendShapeFrame("Out", 100, {{0, 0, 0}, {1, 0, 0}, {0, 0, 0}}));
+  smr->SetSharedMesh(mesh);
+  smr->SetBlendShapeWeight(0, 100);
+  duz::test::ExpectNear(smr->deformedVertices()[1], {-1, 3, 0});
 }
