@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "content/kit/models/BodyType.h"
+#include "content/kit/models/HairStyle.h"
+#include "engine/render/Mesh.h"
+
+namespace content::kit {
+
+// The character meshes of the kit, built once and shared. Skinned meshes carry the rig's
+// bone weights and bind poses and the blend shapes "Muscle" (0) and "Fat" (1); rigid ones are
+// in the space of the bone they sit on. Sub-mesh n is drawn with material slot n:
+//   Body            0 skin, 1 face (vertex colours)
+//   Jersey          0 cloth (palette), 1 logo, 2 tens digit, 3 units digit
+//   Pants, Shoes    0 cloth (palette)
+//   Helmet (head)   0 logo, 1 shell and facemask (palette)
+//   Hair (head)     0 hair
+//   Opponent        0 skin, 1 kit (palette), 2 tens digit, 3 units digit, 4 face
+//   CrowdMember     0 kit (palette), 1 tens digit, 2 units digit, 3 skin, 4 hair
+//   Cheerleader     0 skin, 1 kit (palette), 2 logo, 3 hair, 4 face
+//   Coach           0 skin, 1 polo and cap (palette), 2 trousers, shoes and clipboard (vertex colours), 3 hair, 4 face
+//   Pompon (hand)   0 (palette)
+class HumanoidMeshes {
+ public:
+  static std::shared_ptr<engine::Mesh> Body(BodyType type, bool inked = false);
+  static std::shared_ptr<engine::Mesh> Jersey(BodyType type, bool training = false);
+  static std::shared_ptr<engine::Mesh> Pants(BodyType type, bool shorts = false);
+  static std::shared_ptr<engine::Mesh> Shoes(BodyType type);
+  static std::shared_ptr<engine::Mesh> Helmet(BodyType type);
+  static std::shared_ptr<engine::Mesh> Hair(BodyType type, HairStyle style);
+  static std::shared_ptr<engine::Mesh> Opponent(BodyType type);
+  static std::shared_ptr<engine::Mesh> CrowdMember(BodyType type);
+  static std::shared_ptr<engine::Mesh> Cheerleader();
+  static std::shared_ptr<engine::Mesh> Coach();
+  static std::shared_ptr<engine::Mesh> Pompon();
+};
+
+}  // namespace content::kit
