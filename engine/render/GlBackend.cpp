@@ -32,8 +32,8 @@ glm::vec3 Linear(Color c) {
 }
 
 struct MeshUniforms {
-  GLint viewProj, model, normal, st, tint, lit, sunDir, sunColor, ambientSky, ambientEquator, ambientGround, cameraPos,
-      fog, shadowMatrix, shadowOffset, tex, shadowMap, shadows, shadowStrength, shadowTexel, emission, fogColor;
+  GLint mvp, model, normal, st, tint, lit, sunDir, sunColor, ambientSky, ambientEquator, ambientGround, cameraPos,
+      fog, shadowMatrix, shadowOffset, tex, shadowMap, shadows, shadowStrength, emission, fogColor;
 };
 }  // namespace
 
@@ -96,6 +96,7 @@ struct GlBackend::Impl {
     int blend = -1, depthTest = -1, depthMask = -1, cull = -1, scissor = -1;
   } state;
 
+  glm::mat4 viewProj{1.0f};  // of the pass being drawn
   // What the mesh program's per-draw uniforms hold now.
   struct ItemUniforms {
     glm::mat4 model{0.0f};
@@ -209,10 +210,10 @@ struct GlBackend::Impl {
   void LocateUniforms() {
     auto u = [&](GLuint p, const char* n) { return gl.GetUniformLocation(p, n); };
     GLuint m = meshProgram;
-    mu = {u(m, "uViewProj"), u(m, "uModel"), u(m, "uNormalMatrix"), u(m, "uST"), u(m, "uTint"), u(m, "uLit"),
+    mu = {u(m, "uMvp"), u(m, "uModel"), u(m, "uNormalMatrix"), u(m, "uST"), u(m, "uTint"), u(m, "uLit"),
           u(m, "uSunDir"), u(m, "uSunColor"), u(m, "uAmbientSky"), u(m, "uAmbientEquator"), u(m, "uAmbientGround"),
           u(m, "uCameraPos"), u(m, "uFog"), u(m, "uShadowMatrix"), u(m, "uShadowOffset"), u(m, "uTex"),
-          u(m, "uShadowMap"), u(m, "uShadows"), u(m, "uShadowStrength"), u(m, "uShadowTexel"), u(m, "uEmission"),
+          u(m, "uShadowMap"), u(m, "uShadows"), u(m, "uShadowStrength"), u(m, "uEmission"),
           u(m, "uFogColor")};
     flatSize = u(flatProgram, "uSize");
     flatTex = u(flatProgram, "uTex");
@@ -658,8 +659,7 @@ struct GlBackend::Impl {
   void SetPassUniforms(const CameraPass& pass, bool shadows, const glm::mat4& toMap, float texelWorld) {
     const LightSetup& l = pass.light;
     UseProgram(meshProgram);
-    glm::mat4 viewProj = pass.projection.m * pass.view.m;
-    gl.UniformMatrix4fv(mu.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    viewProj = pass.projection.m * pass.view.m;
     gl.Uniform3f(mu.sunDir, l.sunDirection.x, l.sunDirection.y, l.sunDirection.z);
     glm::vec3 sun = l.hasSun ? Linear(l.sunColor) : glm::vec3(0.0f);
     gl.Uniform3f(mu.sunColor, sun.x, sun.y, sun.z);
@@ -675,18 +675,18 @@ struct GlBackend::Impl {
       gl.UniformMatrix4fv(mu.shadowMatrix, 1, GL_FALSE, glm::value_ptr(toMap));
       gl.Uniform1f(mu.shadowOffset, texelWorld * 1.5f);
       gl.Uniform1f(mu.shadowStrength, l.shadowStrength);
-      gl.Uniform2f(mu.shadowTexel, 1.0f / kShadowSize, 1.0f / kShadowSize);
       gl.ActiveTexture(GL_TEXTURE1);
       gl.BindTexture(GL_TEXTURE_2D, shadowTex);
       gl.ActiveTexture(GL_TEXTURE0);
     } else {
       gl.Uniform1f(mu.shadowStrength, 0.0f);
+      gl.Uniform1f(mu.shadowOffset, 0.0f);
     }
     itemUniforms = ItemUniforms{};
   }
 
   void DrawItems(const CameraPass& pass, bool shadows) {
-    const int shadowMode = !shadows ? 0 : pass.light.softShadows ? 2 : 1;
+    const int shadowMode = shadows ? 1 : 0;
     for (const DrawItem& item : pass.items) {
       if (item.shadowOnly) continue;
       BindVao(item.geometry ? Geometry(*item.geometry).vao : stream.vao);
@@ -694,6 +694,8 @@ struct GlBackend::Impl {
       if (std::memcmp(&u.model, &item.model.m, sizeof u.model) != 0) {
         u.model = item.model.m;
         glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model.m)));
+        glm::mat4 mvp = viewProj * item.model.m;
+        gl.UniformMatrix4fv(mu.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
         gl.UniformMatrix4fv(mu.model, 1, GL_FALSE, glm::value_ptr(item.model.m));
         gl.UniformMatrix3fv(mu.normal, 1, GL_FALSE, glm::value_ptr(normalMatrix));
       }

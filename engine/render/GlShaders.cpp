@@ -12,7 +12,7 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uViewProj;
+uniform mat4 uMvp;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec4 uST;
@@ -35,8 +35,11 @@ out vec3 vShadow;
 out float vFog;
 vec3 toLinear(vec3 c) { return c * c; }
 void main() {
-  vec4 world = uModel * vec4(aPos, 1.0);
-  gl_Position = uViewProj * world;
+  gl_Position = uMvp * vec4(aPos, 1.0);
+  // The world position only for what needs it: fog and the shadows.
+  int mode = int(uFog.x);
+  bool shadowed = uShadowOffset > 0.0;
+  vec3 world = (mode != 0 || shadowed) ? (uModel * vec4(aPos, 1.0)).xyz : vec3(0.0);
   vUv = aUv * uST.xy + uST.zw;
   vec4 c = aColor * uTint;
   vColor = vec4(toLinear(c.rgb), c.a);
@@ -45,16 +48,15 @@ void main() {
     float up = n.y;
     vAmbient = up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
     vSun = uSunColor * max(dot(n, -uSunDir), 0.0);
-    vShadow = (uShadowMatrix * vec4(world.xyz + n * uShadowOffset, 1.0)).xyz;
+    vShadow = shadowed ? (uShadowMatrix * vec4(world + n * uShadowOffset, 1.0)).xyz : vec3(0.5, 0.5, -1.0);
   } else {
     vAmbient = vec3(1.0);
     vSun = vec3(0.0);
     vShadow = vec3(0.5, 0.5, -1.0);
   }
   float fog = 1.0;
-  int mode = int(uFog.x);
   if (mode != 0) {
-    float d = length(world.xyz - uCameraPos);
+    float d = length(world - uCameraPos);
     if (mode == 1) fog = clamp((uFog.w - d) / max(uFog.w - uFog.z, 0.0001), 0.0, 1.0);
     else if (mode == 2) fog = exp(-uFog.y * d);
     else fog = exp(-(uFog.y * d) * (uFog.y * d));
@@ -72,21 +74,16 @@ in vec3 vShadow;
 in float vFog;
 uniform sampler2D uTex;
 uniform sampler2DShadow uShadowMap;
-uniform int uShadows;  // 0 none, 1 hard, 2 soft
+uniform int uShadows;  // 0 none, 1 on
 uniform float uShadowStrength;
-uniform vec2 uShadowTexel;
 uniform vec3 uEmission;
 uniform vec3 uFogColor;
 out vec4 oColor;
+// One comparison lookup: the map's linear filtering blends the four nearest texels' tests, a soft
+// edge a texel wide (more lookups cost too much on software GL).
 float sunVisible() {
   if (uShadows == 0 || vShadow.z < 0.0 || vShadow.z > 1.0) return 1.0;
-  if (uShadows == 1) return texture(uShadowMap, vShadow);
-  // Four bilinear lookups: a soft edge about three texels wide.
-  float s = texture(uShadowMap, vShadow + vec3(-0.75 * uShadowTexel.x, -0.75 * uShadowTexel.y, 0.0));
-  s += texture(uShadowMap, vShadow + vec3(0.75 * uShadowTexel.x, -0.75 * uShadowTexel.y, 0.0));
-  s += texture(uShadowMap, vShadow + vec3(-0.75 * uShadowTexel.x, 0.75 * uShadowTexel.y, 0.0));
-  s += texture(uShadowMap, vShadow + vec3(0.75 * uShadowTexel.x, 0.75 * uShadowTexel.y, 0.0));
-  return s * 0.25;
+  return texture(uShadowMap, vShadow);
 }
 void main() {
   vec4 t = texture(uTex, vUv);

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+GlApi::GetProc OffscreenGl::ProcAddress() {
+  return [](const char* name) { return reinterpret_cast<void*>(eglGetProcAddress(name)); };
+}
+
 namespace {
 bool HasExtension(const char* list, const char* name) {
   if (!list) return false;
@@ -99,7 +103,7 @@ OffscreenGl::~OffscreenGl() {
 }
 
 std::unique_ptr<GlBackend> OffscreenGl::CreateBackend(std::string& error) {
-  return GlBackend::Create([](const char* name) { return reinterpret_cast<void*>(eglGetProcAddress(name)); }, nullptr,
+  return GlBackend::Create(ProcAddress(), nullptr,
                            nullptr, error);
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/GlApi.h"
+
 namespace engine {
 
 class GlBackend;
@@ -19,6 +21,8 @@ class OffscreenGl {
 
   // A GL backend drawing offscreen (nothing is presented).
   std::unique_ptr<GlBackend> CreateBackend(std::string& error);
+  // How GL entry points of the context are found (for code drawing with GL directly).
+  static GlApi::GetProc ProcAddress();
 
  private:
   OffscreenGl() = default;

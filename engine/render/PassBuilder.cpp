@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unordered_map>
 
+#include <glm/gtc/matrix_access.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -212,10 +214,27 @@ void PassBuilder::Build(Camera& camera, bool overlay, RenderTexture* target, int
 
   Vector3 camForward = ct->forward();
   BillboardWriter bw{pass, ct->right(), ct->up(), camForward};
+  // The view's six planes: meshes wholly outside are not drawn, though within reach of the
+  // shadows they still cast them.
+  glm::mat4 vp = pass.projection.m * pass.view.m;
+  glm::vec4 planes[6];
+  for (int i = 0; i < 3; ++i) {
+    planes[2 * i] = glm::row(vp, 3) + glm::row(vp, i);
+    planes[2 * i + 1] = glm::row(vp, 3) - glm::row(vp, i);
+  }
+  auto inView = [&](const Bounds& b) {
+    for (const glm::vec4& p : planes) {
+      float d = p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w;
+      float r = std::abs(p.x) * b.extents.x + std::abs(p.y) * b.extents.y + std::abs(p.z) * b.extents.z;
+      if (d + r < 0.0f) return false;
+    }
+    return true;
+  };
+  const float shadowReach = light.sunShadows ? light.shadowDistance * 2.0f : 0.0f;
   auto distanceTo = [&](Vector3 p) { return Vector3::Dot(p - pass.cameraPosition, camForward); };
 
   // Sub-mesh n drawn with material slot n.
-  auto addSubmeshes = [&](Renderer& renderer, const GeometryBuffer& g, const Mesh& mesh) {
+  auto addSubmeshes = [&](Renderer& renderer, const GeometryBuffer& g, const Mesh& mesh, bool visible) {
     const auto& mats = renderer.sharedMaterials();
     Matrix4x4 model = renderer.transform()->localToWorldMatrix();
     float dist = distanceTo(model.MultiplyPoint3x4(mesh.bounds().center));
@@ -230,8 +249,9 @@ void PassBuilder::Build(Camera& camera, bool overlay, RenderTexture* target, int
       item.sortingOrder = renderer.sortingOrder();
       item.distance = dist;
       item.castShadows = !item.transparent && renderer.shadowCastingMode() != ShadowCastingMode::Off;
-      item.shadowOnly = renderer.shadowCastingMode() == ShadowCastingMode::ShadowsOnly;
+      item.shadowOnly = !visible || renderer.shadowCastingMode() == ShadowCastingMode::ShadowsOnly;
       item.receiveShadows = renderer.receiveShadows();
+      if (item.shadowOnly && !item.castShadows) continue;
       pass.items.push_back(item);
     }
   };
@@ -244,8 +264,14 @@ void PassBuilder::Build(Camera& camera, bool overlay, RenderTexture* target, int
     if (auto* mr = dynamic_cast<MeshRenderer*>(renderer)) {
       const Mesh* mesh = mr->drawnMesh();
       if (!mesh || mats.empty()) continue;
+      Bounds box = mr->bounds();
+      bool visible = inView(box);
+      if (!visible && (shadowReach <= 0.0f || Vector3::Distance(box.center, pass.cameraPosition) >
+                                                    shadowReach + box.extents.magnitude())) {
+        continue;
+      }
       const GeometryBuffer& g = cache.Get(static_cast<std::uint64_t>(mesh->GetInstanceID()), mesh->version(), *mesh, nullptr, nullptr);
-      addSubmeshes(*renderer, g, *mesh);
+      addSubmeshes(*renderer, g, *mesh, visible);
     } else if (auto* sr = dynamic_cast<SkinnedMeshRenderer*>(renderer)) {
       const Mesh* mesh = sr->sharedMesh().get();
       if (!mesh || mats.empty()) continue;
@@ -256,7 +282,7 @@ void PassBuilder::Build(Camera& camera, bool overlay, RenderTexture* target, int
       } else {
         g = &cache.Get(static_cast<std::uint64_t>(mesh->GetInstanceID()), mesh->version(), *mesh, nullptr, nullptr);
       }
-      addSubmeshes(*renderer, *g, *mesh);
+      addSubmeshes(*renderer, *g, *mesh, true);
     } else if (auto* sp = dynamic_cast<SpriteRenderer*>(renderer)) {
       const Sprite* sprite = sp->sprite().get();
       if (!sprite) continue;

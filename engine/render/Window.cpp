@@ -14,6 +14,10 @@
 
 namespace engine {
 
+GlApi::GetProc Window::ProcAddress() {
+  return [](const char* name) { return SDL_GL_GetProcAddress(name); };
+}
+
 namespace {
 SDL_Window* W(void* p) { return static_cast<SDL_Window*>(p); }
 }  // namespace
@@ -76,7 +80,7 @@ Window::~Window() {
 
 std::unique_ptr<GlBackend> Window::CreateBackend(std::string& error) {
   SDL_GL_MakeCurrent(W(window_), static_cast<SDL_GLContext>(context_));
-  return GlBackend::Create([](const char* name) { return SDL_GL_GetProcAddress(name); }, [this] { Swap(); },
+  return GlBackend::Create(ProcAddress(), [this] { Swap(); },
                            [this](int& w, int& h) { DrawableSize(w, h); }, error);
 }
 

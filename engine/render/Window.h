@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/GlApi.h"
+
 namespace engine {
 
 class GlBackend;
@@ -21,6 +23,8 @@ class Window {
   };
   // Null, with `error` set, when there is no display or no suitable GL context.
   static std::unique_ptr<Window> Open(const Options& options, std::string& error);
+  // How GL entry points of a window's context are found (for code drawing with GL directly).
+  static GlApi::GetProc ProcAddress();
   // Whether a display looks reachable (DISPLAY or WAYLAND_DISPLAY is set).
   static bool DisplayAvailable();
   ~Window();
