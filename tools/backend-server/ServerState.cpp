@@ -366,12 +366,11 @@ Reply ServerState::Analytics(const std::string& token, const RequestBody& body) 
       return Error(400, P::kErrorInvalidParameters, "an event lacks id or name");
   }
   std::string lines;
-  std::vector<std::string> ids;
+  std::set<std::string> ids;
   std::vector<ojson> memory;
   for (auto& event : *events) {
     std::string id = Text(event, "id");
-    if (eventIds_.count(id) || std::find(ids.begin(), ids.end(), id) != ids.end()) continue;
-    ids.push_back(id);
+    if (eventIds_.count(id) || !ids.insert(id).second) continue;
     ojson line = {{"player", player->id}, {"received", NowMs()}, {"event", event}};
     if (dataDir_.empty()) {
       memory.push_back(std::move(line));
