@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/pool/Pool.h"
 #include "framework/settings/ZorvikFrameworkSettings.h"
+#include "ui/panels/LoadingPanel.h"
+#include "ui/panels/PanelService.h"
 
 namespace RuzaduVaved::SceneSystem {
 
@@ -159,8 +161,20 @@ void SceneService::FinishScene(const std::string& sceneName) {
   engine::Log::Info("SceneService: UnloadUnusedAssets");
 }
 
+PanelSystem::LoadingPanel* SceneService::GetLoadingPanel() {
+  auto* panels = Zorvik::GetService<PanelSystem::PanelService>();
+  return panels ? panels->Get<PanelSystem::LoadingPanel>() : nullptr;
+}
+
 engine::Task<> SceneService::LoadingWrapper(std::string sceneName, int sceneOrderIndex) {
   co_await engine::WaitUntil([] { return engine::Time::frameCount() > 3; });
+
+  engine::Ref<PanelSystem::LoadingPanel> panel = GetLoadingPanel();
+  if (panel) {
+    if (!panel->IsVisible()) panel->Appear();
+    auto shown = [panel] { return !panel || panel->IsVisible(); };
+    co_await engine::WaitUntil(shown);
+  }
 
   int loadId = ++currentWrappedLoad;
   IsSceneActivated = false;
@@ -168,6 +182,13 @@ engine::Task<> SceneService::LoadingWrapper(std::string sceneName, int sceneOrde
   co_await LoadSceneSequence(sceneName, sceneOrderIndex);
   if (!IsSceneActivated) co_await engine::WaitUntil([this] { return IsSceneActivated; });
   timer.Stop();
+
+  panel = GetLoadingPanel();
+  if (panel) {
+    panel->Disappear();
+    auto hidden = [panel] { return !panel || !panel->IsVisible(); };
+    co_await engine::WaitUntil(hidden);
+  }
 }
 
 engine::Task<> SceneService::ActivationTimer(int loadId) {

@@ -15,6 +15,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
+namespace RuzaduVaved::PanelSystem {
+class LoadingPanel;
+}
+
 namespace RuzaduVaved::SceneSystem {
 
 // The stack of scenes loaded on top of the main scene: slot 0 the game scene, slot 1 the level
@@ -72,6 +76,7 @@ class SceneService : public BaseService<SceneService> {
   void SceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
   void SceneUnloaded(engine::Scene scene);
   void FinishScene(const std::string& sceneName);
+  static PanelSystem::LoadingPanel* GetLoadingPanel();
 
   std::vector<std::shared_ptr<engine::AsyncOperation>> loadingOperations;
   std::vector<std::string> loadingScenes;

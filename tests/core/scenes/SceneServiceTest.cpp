@@ -13,6 +13,12 @@
 #include "engine/pool/Pool.h"
 #include "tests/core/scenes/FrameworkRecorder.h"
 #include "tests/support/GameTestContext.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
+#include "ui/panels/LoadingPanel.h"
+#include "ui/panels/PanelService.h"
 
 namespace {
 
@@ -24,6 +30,15 @@ void RegisterTestScenes() {
   for (const char* path : {"Tests/Game", "Tests/LevelA", "Tests/LevelB"}) {
     engine::SceneManager::Register(path, [path] { engine::GameObject::Create(std::string(path) + " root"); });
   }
+  engine::SceneManager::Register("Tests/MainWithPanel", [] {
+    engine::GameObject::Create("scene service")->AddComponent<SceneService>();
+    engine::Canvas* canvas = engine::UiBuilder::CreateCanvas("Canvas");
+    canvas->gameObject()->AddComponent<RuzaduVaved::PanelSystem::PanelService>();
+    engine::GameObject* panel = engine::UiBuilder::CreateRect("Loading", canvas->transform())->gameObject();
+    panel->AddComponent<engine::Canvas>();
+    panel->AddComponent<engine::CanvasGroup>();
+    panel->AddComponent<RuzaduVaved::PanelSystem::LoadingPanel>();
+  });
   engine::SceneManager::Register("Tests/Meta", [] {
     engine::GameObject::Create("meta")->AddComponent<RuzaduVaved::SceneSystem::SceneActivationHandler>();
   });
@@ -76,6 +91,32 @@ TEST_F(SceneServiceTest, StartUpLoadsTheInitialSceneIntoSlotZeroFromFrameFour) {
   EXPECT_TRUE(ctx.log().Has("Active scene is: Game"));
   EXPECT_TRUE(ctx.log().Has("SceneService: UnloadUnusedAssets"));
   EXPECT_EQ(ctx.recorder().Joined(", "), "game loaded Game, loaded Game, current scene Game");
+}
+
+TEST(SceneServiceLoadingPanel, CoversTheLoadFromFrameFourUntilTheContentIsReady) {
+  duz::test::CleanServices clean;
+  duz::test::GameTestContext ctx;
+  RegisterTestScenes();
+  duz::test::UseTestSettings("{}");
+  ctx.LoadScene("Tests/MainWithPanel");
+  auto* service = Zorvik::GetService<SceneService>();
+  auto* panel = Zorvik::GetService<RuzaduVaved::PanelSystem::PanelService>()->Get<RuzaduVaved::PanelSystem::LoadingPanel>();
+  ASSERT_NE(panel, nullptr);
+  auto at = [&ctx](const char* what) {
+    return [&ctx, what] { ctx.recorder().Add(std::string(what) + "@" + std::to_string(engine::Time::frameCount())); };
+  };
+  panel->OnPreAppear().Subscribe(at("appear"));
+  panel->OnPostAppear().Subscribe(at("shown"));
+  panel->OnPreDisappear().Subscribe(at("disappear"));
+  panel->OnPostDisappear().Subscribe(at("hidden"));
+  service->OnSceneLoaded.Subscribe([&ctx](engine::Scene) {
+    ctx.recorder().Add("loaded@" + std::to_string(engine::Time::frameCount()));
+  });
+  ctx.Frames(10);
+  service->IsSceneActivated = true;  // as a level handler registering
+  ctx.Frames(5);
+  EXPECT_EQ(ctx.recorder().Joined(), "appear@4 shown@6 loaded@7 disappear@11 hidden@13");
+  EXPECT_FALSE(panel->IsVisible());
 }
 
 TEST_F(SceneServiceTest, LoadingIntoASlotFirstUnloadsThatSlotAndEverySlotAbove) {
