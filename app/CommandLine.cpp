@@ -33,6 +33,13 @@ bool ParseAdFormatValue(const std::string& text, double low, double high, std::v
   return true;
 }
 
+bool ParseSeed(const std::string& text, std::uint32_t& out) {
+  std::int64_t n;
+  if (!engine::Invariant::TryParseLong(text, n) || n < 0 || n > 0xFFFFFFFFll) return false;
+  out = static_cast<std::uint32_t>(n);
+  return true;
+}
+
 // "http://HOST[:PORT][/PATH]" (or https) with a host name or IPv4 address and a port 1..65535.
 bool ValidBackendUrl(const std::string& url) {
   std::size_t start = url.rfind("http://", 0) == 0 ? 7 : url.rfind("https://", 0) == 0 ? 8 : 0;
@@ -111,12 +118,7 @@ const std::vector<OptionSpec>& Specs() {
        },
        "android or ios"},
       {"--seed", "N", "seed of the global random generator (default: from the clock)",
-       [](Options& o, const std::vector<std::string>& v) {
-         std::int64_t n;
-         if (!engine::Invariant::TryParseLong(v[0], n) || n < 0 || n > 0xFFFFFFFFll) return false;
-         o.seed = static_cast<std::uint32_t>(n);
-         return true;
-       },
+       [](Options& o, const std::vector<std::string>& v) { return ParseSeed(v[0], o.seed.emplace()); },
        "a whole number from 0 to 4294967295"},
       {"--ad-fill", "[FORMAT=]RATE",
        "chance 0..1 that an ad load fills, for banner|interstitial|rewarded|mrec or all (repeatable)",
@@ -153,6 +155,19 @@ const std::vector<OptionSpec>& Specs() {
          return true;
        },
        "http://HOST:PORT or https://HOST:PORT, with a port from 1 to 65535"},
+      {"--autoplay", nullptr, "a bot plays the game through the input feed, level after level",
+       [](Options& o, const std::vector<std::string>&) { return o.autoplay = true; }},
+      {"--autoplay-seed", "N", "seed of the bot's own choices (default: the game's seed)",
+       [](Options& o, const std::vector<std::string>& v) { return ParseSeed(v[0], o.autoplaySeed.emplace()); },
+       "a whole number from 0 to 4294967295"},
+      {"--autoplay-skill", "0..1", "how well the bot plays (default 0.8): a lower skill misses more",
+       [](Options& o, const std::vector<std::string>& v) {
+         double s;
+         if (!engine::Invariant::TryParseDouble(v[0], s) || s < 0 || s > 1) return false;
+         o.autoplaySkill = static_cast<float>(s);
+         return true;
+       },
+       "a number from 0 to 1"},
   };
   return specs;
 }

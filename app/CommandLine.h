@@ -34,6 +34,9 @@ struct Options {
   std::optional<int> screenshotEvery;
   std::string screenshotDir;
   std::optional<std::string> backend;
+  bool autoplay = false;
+  std::optional<std::uint32_t> autoplaySeed;
+  float autoplaySkill = 0.8f;
 };
 
 // Parses the program's arguments. On a bad argument returns nothing and sets `error`.

@@ -25,9 +25,9 @@ class LevelService : public BaseService<LevelService>, public GameSystem::ILevel
   using Handler = ILevelHandler<LevelBase>;
   using MiniGame = IMiniGameHandler<MiniGameBase>;
 
-  // Editor data.
-  std::shared_ptr<LevelSetup> levelSetup;
-  std::shared_ptr<LevelSystem::LevelSet> fitnessLevels;
+  // Editor data: the level setup asset and the fitness levels, played in a cycle.
+  engine::Ref<LevelSetup> levelSetup;
+  engine::Ref<LevelSystem::LevelSet> fitnessLevels;
 
   // This load of the game scene plays the fitness level (not saved).
   bool FitnessButtonClickedControl = false;
@@ -58,7 +58,7 @@ class LevelService : public BaseService<LevelService>, public GameSystem::ILevel
   std::shared_ptr<LevelSystem::LevelSet> LevelSet();
   std::shared_ptr<LevelSystem::LevelSet> CurrentLevelSet();
   std::shared_ptr<LevelSystem::LevelSet> GetCurrentLevelSet();
-  const std::shared_ptr<LevelSystem::LevelSet>& FitnessLevels() const { return fitnessLevels; }
+  LevelSystem::LevelSet* FitnessLevels() const { return fitnessLevels.get(); }
   LevelSetup* LevelSetupInstance() const { return _levelSetupInstance.get(); }
 
   void SetCurrentLevel();

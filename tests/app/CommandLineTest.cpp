@@ -61,6 +61,9 @@ TEST(CommandLine, AcceptsTheOptionsAndRejectsBadValues) {
       {{"--screenshot", "--frames", "3"}, false},
       {{"--log", "--headless"}, false},
       {{"--log=--odd-but-explicit"}, true},
+      {{"--autoplay", "--autoplay-seed", "5", "--autoplay-skill", "0.3"}, true},
+      {{"--autoplay-skill", "1.5"}, false},
+      {{"--autoplay-seed", "-2"}, false},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -111,6 +114,11 @@ TEST(CommandLine, AcceptsTheOptionsAndRejectsBadValues) {
   EXPECT_EQ(*o->screenshotEvery, 5);
   EXPECT_EQ(o->screenshotDir, "out/dir");
   EXPECT_EQ(*o->screenshot, "a.png");
+  o = ParseCommandLine({"--autoplay", "--autoplay-seed", "5", "--autoplay-skill", "0.3"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_TRUE(o->autoplay);
+  EXPECT_EQ(*o->autoplaySeed, 5u);
+  EXPECT_FLOAT_EQ(o->autoplaySkill, 0.3f);
 }
 
 TEST(Runner, HeadlessRunStopsAfterItsFramesAndQuitsCleanly) {

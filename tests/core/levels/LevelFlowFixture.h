@@ -122,7 +122,7 @@ class LevelFlowTest : public ::testing::Test {
       engine::GameObject* services = engine::GameObject::Create("game services");
       services->AddComponent<DataSystem::DataService>();
       services->AddComponent<GameSystem::GameService>();
-      services->AddComponent<LevelService>()->levelSetup = setup;
+      services->AddComponent<LevelService>()->levelSetup = setup.get();
       services->AddComponent<MenuRecorder>();
       if (withVipPopups) services->AddComponent<VipPopupRecorder>();
     });

@@ -121,7 +121,8 @@ TEST_F(LevelServiceTest, SavedNumbersOutOfRangeReadAsZero) {
   EXPECT_EQ(levels->CurrentLevel()->ID(), "a");
   EXPECT_EQ(levels->LastDailyHoroscopeResetDay(), -1);
 
-  levels->fitnessLevels = Fitness(3);
+  auto fitness = Fitness(3);
+  levels->fitnessLevels = fitness.get();
   levels->CurrentFitnessLevelNumber(2);
   EXPECT_EQ(levels->CurrentFitnessLevelNumber(), 2);
   levels->CurrentFitnessLevelNumber(3);
@@ -136,15 +137,15 @@ TEST_F(LevelServiceTest, TheFitnessFlagPlaysTheFitnessLevelOnceAndItsWinDoesNotC
   SaveService::Set("Zorvik.LevelService.WillPlayFitnessLevel", true);
   Settings("{}");
   auto fitness = Fitness(2);
-  engine::SceneManager::Register("Tests/FitnessGame", [fitness] {
-    auto setup = std::make_shared<LevelSetup>();
-    setup->poolSet = std::make_shared<LevelSet>();
-    setup->poolSet->levels = {MakeTemplateLevel({"a", {"g"}, {"g"}})};
+  auto setup = std::make_shared<LevelSetup>();
+  setup->poolSet = std::make_shared<LevelSet>();
+  setup->poolSet->levels = {MakeTemplateLevel({"a", {"g"}, {"g"}})};
+  engine::SceneManager::Register("Tests/FitnessGame", [fitness, setup] {
     engine::GameObject* services = engine::GameObject::Create("game services");
     services->AddComponent<RuzaduVaved::GameSystem::GameService>();
     auto* levelService = services->AddComponent<LevelService>();
-    levelService->levelSetup = setup;
-    levelService->fitnessLevels = fitness;
+    levelService->levelSetup = setup.get();
+    levelService->fitnessLevels = fitness.get();
   });
   ctx.LoadScene("Tests/FitnessGame", engine::LoadSceneMode::Additive);
   levels = RuzaduVaved::Zorvik::GetService<LevelService>();

@@ -45,7 +45,8 @@ TEST_F(SettingsKeysToolTest, ImportWritesTheSheetIntoTheAssetAndTheResultValidat
   EXPECT_EQ(s.GADApplicationIdentifier, ZorvikPlatformSpecificString("ca-app-pub-1~ios", "ca-app-pub-1~android"));
   ASSERT_EQ(s.ReachLevelEvents.size(), 1u);
   EXPECT_EQ(s.ReachLevelEvents[0].EventId(), ZorvikPlatformSpecificString("level10-ios", "level10-android"));
-  EXPECT_EQ(s.ActiveGameSetup(), R"({"id":"default","levels":[]})") << "other fields come through unchanged";
+  EXPECT_EQ(s.ActiveGameSetup(),
+            R"({"id":"default","levels":[{"id":"warmup"},{"id":"practice"},{"id":"stadium"},{"id":"scrimmage"}]})") << "other fields come through unchanged";
 
   ASSERT_EQ(Run({"validate", asset}), 0);
   EXPECT_EQ(out.str(), "ZorvikFrameworkSettings is valid for use.\n");

@@ -1,0 +1,42 @@
+#include "app/autoplay/Autoplay.h"
+
+#include <string>
+
+#include "app/autoplay/BotContext.h"
+#include "app/autoplay/DefaultMiniGameBot.h"
+#include "app/autoplay/MenuBot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace autoplay {
+
+namespace {
+struct Driver {
+  explicit Driver(const AutoplayOptions& options) : context(options) {}
+  BotContext context;
+  std::vector<std::unique_ptr<Bot>> bots;
+
+  void Tick() {
+    if (context.Busy()) return;
+    for (auto& bot : bots) {
+      if (bot->Act(context)) return;
+    }
+  }
+};
+}  // namespace
+
+std::vector<std::unique_ptr<Bot>> Autoplay::MakeBots() {
+  std::vector<std::unique_ptr<Bot>> bots;
+  bots.push_back(std::make_unique<DefaultMiniGameBot>());
+  bots.push_back(std::make_unique<MenuBot>());
+  return bots;
+}
+
+void Autoplay::Install(const AutoplayOptions& options) {
+  auto driver = std::make_shared<Driver>(options);
+  driver->bots = MakeBots();
+  engine::Engine::current().AddHook(engine::Phase::FrameEnd, [driver] { driver->Tick(); });
+  engine::Log::Info("autoplay: seed " + std::to_string(options.seed) + ", skill " + std::to_string(options.skill));
+}
+
+}  // namespace autoplay

@@ -1,0 +1,25 @@
+#include "content/MainSceneContent.h"
+
+#include "core/application/ApplicationService.h"
+#include "core/application/DataService.h"
+#include "core/scenes/SceneService.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace content {
+
+namespace {
+void BuildMainScene() {
+  engine::GameObject* services = engine::GameObject::Create("Zorvik Services");
+  services->AddComponent<RuzaduVaved::ApplicationSystem::ApplicationService>();
+  services->AddComponent<RuzaduVaved::DataSystem::DataService>();
+  services->AddComponent<RuzaduVaved::SceneSystem::SceneService>();
+  // One event system for every canvas of the run.
+  engine::UiBuilder::CreateEventSystem();
+}
+}  // namespace
+
+void RegisterMainScene() { engine::SceneManager::Register(kMainScene, BuildMainScene); }
+
+}  // namespace content
