@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "content/CoreServicesContent.h"
 #include "content/GameSceneMenus.h"
 #include "content/widgets/KitWidgets.h"
 #include "content/kit/ui/Palette.h"
@@ -116,11 +117,12 @@ void BuildMenus(GameSceneParts& parts) {
 
   engine::GameObject* gamePlay = MenuScreen("Game Play Menu", menusObject->transform());
   menus->gamePlay = gamePlay;
-  engine::Image* strip = KitWidgets::Card("Level Pill", gamePlay->transform(), {220.0f, 64.0f}, {0.0f, 420.0f},
+  // Top left: the currency counter has the top right.
+  engine::Image* strip = KitWidgets::Card("Level Pill", gamePlay->transform(), {200.0f, 64.0f}, {-150.0f, 420.0f},
                                           Palette::PanelDark);
   strip->SetSprite("pill");
   menus->playLevelLabel =
-      KitWidgets::Label("Level Label", strip->transform(), "LEVEL 1", 30.0f, Palette::TextLight, {220.0f, 64.0f}, {});
+      KitWidgets::Label("Level Label", strip->transform(), "LEVEL 1", 30.0f, Palette::TextLight, {200.0f, 64.0f}, {});
 
   menus->pause = MenuScreen("Pause Menu", menusObject->transform());
 
@@ -171,6 +173,7 @@ const std::vector<std::function<void(GameSceneParts&)>>& Sections() {
       BuildServices,
       BuildCanvas,
       BuildMenus,
+      [](GameSceneParts& parts) { AddGameSceneServices(parts.camera, parts.services, parts.canvas); },
       BuildLoadingPanel,
   };
   return sections;

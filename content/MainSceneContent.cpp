@@ -1,5 +1,6 @@
 #include "content/MainSceneContent.h"
 
+#include "content/CoreServicesContent.h"
 #include "core/application/ApplicationService.h"
 #include "core/application/DataService.h"
 #include "core/scenes/SceneService.h"
@@ -15,6 +16,7 @@ void BuildMainScene() {
   services->AddComponent<RuzaduVaved::ApplicationSystem::ApplicationService>();
   services->AddComponent<RuzaduVaved::DataSystem::DataService>();
   services->AddComponent<RuzaduVaved::SceneSystem::SceneService>();
+  AddRunServices(services);
   // One event system for every canvas of the run.
   engine::UiBuilder::CreateEventSystem();
 }

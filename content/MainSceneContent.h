@@ -2,7 +2,7 @@
 
 namespace content {
 
-inline constexpr const char* kMainScene = "Scenes/ZorvikMainScene";
+inline constexpr const char* kMainScene = "Scenes/MainScene";
 
 // The scene of the services that live for the whole run: application, data and the scene stack,
 // which loads the game scene.

@@ -2,7 +2,7 @@
 
 #include "core/application/DataService.h"
 #include "core/registry/Zorvik.h"
-#include "core/scenes/FrameworkCalls.h"
+#include "framework/facade/ZorvikFramework.h"
 #include "engine/async/Run.h"
 #include "engine/async/Waits.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +17,11 @@ I* Found(engine::Ref<I>& cache) {
   return cache.get();
 }
 
-FrameworkCalls::Extras ExtrasOf(const std::string& levelSetId) { return {{"level_set_id", levelSetId}}; }
+Framework::Analytics::ExtraParams ExtrasOf(const std::string& levelSetId) {
+  Framework::Analytics::ExtraParams extras = Framework::Analytics::ExtraParams::object();
+  extras["level_set_id"] = levelSetId;
+  return extras;
+}
 }  // namespace
 
 void GameService::Initialize() {
@@ -38,7 +42,7 @@ engine::Task<> GameService::InitGame() {
 
 void GameService::StartGame() {
   LevelReport level = ReadLevel();
-  FrameworkCalls::OnGameStarted(level.index, level.levelId, FrameworkCalls::StartType::First,
+  Framework::ZorvikFramework::OnGameStarted(level.index, level.levelId, Framework::Common::StartType::First,
                                 ExtrasOf(level.levelSetId));
   if (auto* data = Zorvik::GetService<DataSystem::DataService>()) data->IsNewUser(false);
   CurrentGameState(GameState::Playing);
@@ -57,7 +61,7 @@ void GameService::ResumeGame() {
 
 void GameService::WinGame() {
   LevelReport level = ReadLevel();
-  FrameworkCalls::OnGamePlayed(level.index, level.levelId, FrameworkCalls::EndType::Success,
+  Framework::ZorvikFramework::OnGamePlayed(level.index, level.levelId, Framework::Common::EndType::Success,
                                ExtrasOf(level.levelSetId), true);
   ILevelProgress* levels = Levels();
   if (levels && !levels->PlaysFitnessLevel()) levels->CurrentLevelNumber(levels->CurrentLevelNumber() + 1);
@@ -67,7 +71,7 @@ void GameService::WinGame() {
 
 void GameService::FailGame() {
   LevelReport level = ReadLevel();
-  FrameworkCalls::OnGamePlayed(level.index, level.levelId, FrameworkCalls::EndType::Fail,
+  Framework::ZorvikFramework::OnGamePlayed(level.index, level.levelId, Framework::Common::EndType::Fail,
                                ExtrasOf(level.levelSetId), true);
   CurrentGameState(GameState::Failed);
   Show(GameMenu::GameFail);
@@ -76,10 +80,10 @@ void GameService::FailGame() {
 void GameService::SkipGame() {
   LevelReport level = ReadLevel();
   if (currentGameState != GameState::Playing) {
-    FrameworkCalls::OnGameStarted(level.index, level.levelId, FrameworkCalls::StartType::First,
+    Framework::ZorvikFramework::OnGameStarted(level.index, level.levelId, Framework::Common::StartType::First,
                                   ExtrasOf(level.levelSetId));
   }
-  FrameworkCalls::OnGamePlayed(level.index, level.levelId, FrameworkCalls::EndType::Skip, ExtrasOf(level.levelSetId),
+  Framework::ZorvikFramework::OnGamePlayed(level.index, level.levelId, Framework::Common::EndType::Skip, ExtrasOf(level.levelSetId),
                                true);
   if (ILevelProgress* levels = Levels()) levels->CurrentLevelNumber(levels->CurrentLevelNumber() + 1);
   CurrentGameState(GameState::Skipped);

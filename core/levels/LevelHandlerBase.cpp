@@ -7,7 +7,7 @@
 #include "core/levels/IVIPLevelPopupService.h"
 #include "core/levels/LevelService.h"
 #include "core/registry/Zorvik.h"
-#include "core/scenes/FrameworkCalls.h"
+#include "framework/facade/ZorvikFramework.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/settings/ZorvikFrameworkSettings.h"
@@ -168,13 +168,15 @@ void LevelHandlerBase<LevelBase>::MiniGameCompleteHandler(MiniGame* handler, boo
     currentMiniGame->OnMiniGameComplete().Unsubscribe(this, &LevelHandlerBase::MiniGameCompleteHandler);
   }
   // Read before the completion changes anything (a win raises the level number).
-  auto* settings = FrameworkCalls::Settings();
+  auto* settings = Framework::ZorvikFramework::Settings();
   bool firstLevelCondition = CurrentLevelNumber() > 0 || (settings && settings->HasAdInFirstLevel());
   bool miniGameCondition = settings && settings->HasAdOnMiniGameComplete();
 
   MiniGameCompleteOperations(handler, isFail);
 
-  if (firstLevelCondition && miniGameCondition) FrameworkCalls::ShowInterstitial("minigamecompleted", {}, true);
+  if (firstLevelCondition && miniGameCondition) {
+    Framework::ZorvikFramework::ShowInterstitial("minigamecompleted", [](bool) {}, {}, true);
+  }
 }
 
 void LevelHandlerBase<LevelBase>::MiniGameCompleteOperations(MiniGame* handler, bool isFail) {

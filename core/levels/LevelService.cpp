@@ -8,7 +8,7 @@
 #include "core/game/GameService.h"
 #include "core/registry/Zorvik.h"
 #include "core/save/SaveService.h"
-#include "core/scenes/FrameworkCalls.h"
+#include "framework/facade/ZorvikFramework.h"
 #include "core/scenes/SceneService.h"
 #include "engine/async/Sequence.h"
 #include "engine/core/Log.h"
@@ -95,7 +95,7 @@ std::shared_ptr<LevelSystem::LevelSet> LevelService::GetCurrentLevelSet() {
     engine::Log::Warning("Level setup instance is null!");
     return nullptr;
   }
-  auto* frameworkSettings = FrameworkCalls::Settings();
+  auto* frameworkSettings = Framework::ZorvikFramework::Settings();
   _levelSetupInstance->SetLevelSetupJson(frameworkSettings ? frameworkSettings->ActiveGameSetup().value_or("") : "");
   std::shared_ptr<LevelSystem::LevelSet> set = _levelSetupInstance->Set();
   if (!set) {
@@ -193,12 +193,12 @@ void LevelService::OnLevelCompleted(int, Handler*, bool isFail) {
     handler->OnLevelStart().Unsubscribe(this, &LevelService::OnLevelStarted);
     handler->OnLevelComplete().Unsubscribe(this, &LevelService::OnLevelCompleted);
   }
-  auto* frameworkSettings = FrameworkCalls::Settings();
+  auto* frameworkSettings = Framework::ZorvikFramework::Settings();
   bool showAd = frameworkSettings && frameworkSettings->HasAdOnLevelComplete();
   LevelCompleteOperations(isFail);
   if (showAd) {
-    FrameworkCalls::ShowInterstitial(
-        "levelcompleted", [](bool shown) { FrameworkCalls::ReadyToShowRating(!shown); }, true);
+    Framework::ZorvikFramework::ShowInterstitial(
+        "levelcompleted", [](bool shown) { Framework::ZorvikFramework::ReadyToShowRating(!shown); }, {}, true);
   }
 }
 

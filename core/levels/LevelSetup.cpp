@@ -5,7 +5,7 @@
 
 #include "core/save/SaveKeys.h"
 #include "core/save/SaveService.h"
-#include "core/scenes/FrameworkCalls.h"
+#include "framework/facade/ZorvikFramework.h"
 #include "engine/core/Log.h"
 
 namespace RuzaduVaved::LevelSystem {
@@ -57,7 +57,7 @@ std::shared_ptr<LevelSet> LevelSetup::GenerateLevelSet(const std::shared_ptr<Lev
     case LevelSet::ParseResult::NotJson:
       engine::Log::Error(error);
       engine::Log::Error("Specified string is not a valid JSON string that defines a level set. Stopping...");
-      FrameworkCalls::TrackCrash(std::runtime_error(error));
+      Framework::ZorvikFramework::TrackCrash(std::runtime_error(error));
       return nullptr;
     case LevelSet::ParseResult::Empty:
       engine::Log::Error("Deserialized level set is null or empty! Stopping...");

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/scenes/FrameworkCalls.h"
+#include "framework/facade/ZorvikFramework.h"
 #include "engine/async/AsyncOperationAwaiter.h"
 #include "engine/async/Sequence.h"
 #include "engine/async/Waits.h"
@@ -50,19 +50,19 @@ void SceneService::LoadScene(const std::string& sceneName, int sceneOrderIndex, 
 }
 
 void SceneService::LoadGameScene(bool showAds) {
-  auto* frameworkSettings = FrameworkCalls::Settings();
+  auto* frameworkSettings = Framework::ZorvikFramework::Settings();
   if (!showAds || !frameworkSettings || !frameworkSettings->HasAdOnGameSceneReload()) {
     CleanAndReload();
     return;
   }
   engine::Ref<SceneService> self(this);
-  FrameworkCalls::ShowInterstitial(
+  Framework::ZorvikFramework::ShowInterstitial(
       "gamescenereloaded",
       [self](bool shown) {
-        FrameworkCalls::ReadyToShowRating(!shown);
+        Framework::ZorvikFramework::ReadyToShowRating(!shown);
         if (self) self->CleanAndReload();
       },
-      true);
+      {}, true);
 }
 
 void SceneService::CleanAndReload() {
@@ -154,7 +154,7 @@ void SceneService::FinishScene(const std::string& sceneName) {
   if (!scene.IsValid()) scene = engine::SceneManager::GetSceneByPath(sceneName);
   if (scene.IsValid()) {
     engine::SceneManager::SetActiveScene(scene);
-    FrameworkCalls::SetCurrentScene(scene.name());
+    Framework::ZorvikFramework::SetCurrentScene(scene.name());
     engine::Log::Info("Active scene is: " + scene.name());
   }
   // The engine keeps its data assets for the run, so there is nothing to release here.

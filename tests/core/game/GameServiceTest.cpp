@@ -9,7 +9,7 @@
 #include "core/game/ILevelProgress.h"
 #include "core/game/IMenuService.h"
 #include "engine/core/GameObject.h"
-#include "tests/core/scenes/FrameworkRecorder.h"
+#include "tests/core/scenes/FrameworkFixture.h"
 #include "tests/support/GameTestContext.h"
 
 namespace {
@@ -50,6 +50,7 @@ class GameServiceTest : public ::testing::Test {
  protected:
   GameServiceTest() {
     recorder = &ctx.recorder();
+    framework.Boot(ctx);
     engine::GameObject* services = ctx.Create("game services");
     data = services->AddComponent<DataService>();
     services->AddComponent<Menus>();
@@ -63,7 +64,7 @@ class GameServiceTest : public ::testing::Test {
 
   duz::test::CleanServices clean;
   duz::test::GameTestContext ctx;
-  duz::test::FrameworkRecorder framework{ctx.recorder()};
+  duz::test::FrameworkUp framework{ctx.recorder()};
   DataService* data = nullptr;
   Levels* levels = nullptr;
   GameService* game = nullptr;
@@ -89,21 +90,21 @@ TEST_F(GameServiceTest, EachOperationReportsSetsTheStateShowsItsMenuAndMovesTheN
   };
   const Case cases[] = {
       {"start", GameState::Ready, false, &GameService::StartGame,
-       "started 4 lvl level_set_id=set, state Playing, menu GamePlay", 4},
+       "Ads.OnGameStarted, Analytics.OnGameStarted 4 lvl 0 {\"level_set_id\":\"set\"}, state Playing, menu GamePlay", 4},
       {"pause", GameState::Playing, false, &GameService::PauseGame, "state Paused, menu Pause", 4},
       {"resume", GameState::Paused, false, &GameService::ResumeGame, "state Playing, menu GamePlay", 4},
       {"win", GameState::Playing, false, &GameService::WinGame,
-       "played success 4 lvl level_set_id=set, state Won, menu GameWon", 5},
+       "Ads.IncreaseInterstitialCounter, Analytics.OnGamePlayed 4 lvl 0 {\"level_set_id\":\"set\"}, state Won, menu GameWon", 5},
       {"fitness win", GameState::Playing, true, &GameService::WinGame,
-       "played success 4 lvl level_set_id=set, state Won, menu GameWon", 4},
+       "Ads.IncreaseInterstitialCounter, Analytics.OnGamePlayed 4 lvl 0 {\"level_set_id\":\"set\"}, state Won, menu GameWon", 4},
       {"fail", GameState::Playing, false, &GameService::FailGame,
-       "played fail 4 lvl level_set_id=set, state Failed, menu GameFail", 4},
+       "Ads.IncreaseInterstitialCounter, Analytics.OnGamePlayed 4 lvl 1 {\"level_set_id\":\"set\"}, state Failed, menu GameFail", 4},
       {"skip after a failure", GameState::Failed, false, &GameService::SkipGame,
-       "started 4 lvl level_set_id=set, played skip 4 lvl level_set_id=set, state Skipped", 5},
+       "Ads.OnGameStarted, Analytics.OnGameStarted 4 lvl 0 {\"level_set_id\":\"set\"}, Ads.IncreaseInterstitialCounter, Analytics.OnGamePlayed 4 lvl 3 {\"level_set_id\":\"set\"}, state Skipped", 5},
       {"skip while playing", GameState::Playing, false, &GameService::SkipGame,
-       "played skip 4 lvl level_set_id=set, state Skipped", 5},
+       "Ads.IncreaseInterstitialCounter, Analytics.OnGamePlayed 4 lvl 3 {\"level_set_id\":\"set\"}, state Skipped", 5},
       {"fitness skip", GameState::Playing, true, &GameService::SkipGame,
-       "played skip 4 lvl level_set_id=set, state Skipped", 5},
+       "Ads.IncreaseInterstitialCounter, Analytics.OnGamePlayed 4 lvl 3 {\"level_set_id\":\"set\"}, state Skipped", 5},
   };
   data->IsNewUser(false);
   for (const Case& c : cases) {
@@ -121,7 +122,7 @@ TEST_F(GameServiceTest, EachOperationReportsSetsTheStateShowsItsMenuAndMovesTheN
 TEST_F(GameServiceTest, TheFirstStartEndsTheNewUserBeforeTheStateChanges) {
   ASSERT_TRUE(data->IsNewUser());
   game->StartGame();
-  EXPECT_EQ(ctx.recorder().Joined(", "), "started 4 lvl level_set_id=set, state Playing, menu GamePlay");
+  EXPECT_EQ(ctx.recorder().Joined(", "), "Ads.OnGameStarted, Analytics.OnGameStarted 4 lvl 0 {\"level_set_id\":\"set\"}, state Playing, menu GamePlay");
   EXPECT_FALSE(data->IsNewUser());
 }
 

@@ -20,7 +20,7 @@
 #include "core/registry/Zorvik.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "tests/core/scenes/FrameworkRecorder.h"
+#include "tests/core/scenes/FrameworkFixture.h"
 #include "tests/support/GameTestContext.h"
 
 namespace duz::test {
@@ -107,10 +107,14 @@ inline std::shared_ptr<TemplateLevel> MakeTemplateLevel(const LevelShape& shape)
 // levels and the menus, loaded with the test's framework settings.
 class LevelFlowTest : public ::testing::Test {
  protected:
-  LevelFlowTest() { flowRecorder = &ctx.recorder(); }
+  LevelFlowTest() {
+    flowRecorder = &ctx.recorder();
+    UseTestScenes();
+    framework.Boot(ctx);
+  }
   ~LevelFlowTest() override { flowRecorder = nullptr; }
 
-  void Settings(std::string_view frameworkJson) { UseTestSettings(frameworkJson); }
+  void Settings(std::string_view frameworkJson) { framework.Use(frameworkJson); }
 
   // Loads the game scene with these levels as the pool (and the played set).
   void LoadGame(std::vector<std::shared_ptr<LevelBase>> pool, bool withVipPopups = false) {
@@ -148,7 +152,7 @@ class LevelFlowTest : public ::testing::Test {
 
   CleanServices clean;
   GameTestContext ctx;
-  FrameworkRecorder framework{ctx.recorder()};
+  FrameworkUp framework{ctx.recorder()};
   GameSystem::GameService* game = nullptr;
   LevelService* levels = nullptr;
 };

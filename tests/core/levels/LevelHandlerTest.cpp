@@ -36,7 +36,8 @@ TEST_F(LevelHandlerTest, AThreeGameWinRunsTheWholeChainInOrder) {
   Complete(false);
   Complete(false);
   EXPECT_EQ(ctx.recorder().Joined("\n"),
-            "started 0 one level_set_id=pool\n"
+            "Ads.OnGameStarted\n"
+            "Analytics.OnGameStarted 0 one 0 {\"level_set_id\":\"pool\"}\n"
             "canvas level start 0\n"
             "canvas mini game start 0 g1\n"
             "menu GamePlay\n"
@@ -48,10 +49,10 @@ TEST_F(LevelHandlerTest, AThreeGameWinRunsTheWholeChainInOrder) {
             "interstitial minigamecompleted\n"
             "canvas mini game complete 2 g3\n"
             "canvas level complete 0\n"
-            "played success 0 one level_set_id=pool\n"
+            "Ads.IncreaseInterstitialCounter\n"
+            "Analytics.OnGamePlayed 0 one 0 {\"level_set_id\":\"pool\"}\n"
             "menu GameWon\n"
             "interstitial levelcompleted\n"
-            "rating happy\n"
             "interstitial minigamecompleted");
   EXPECT_EQ(levels->CurrentLevelNumber(), 1);
   EXPECT_EQ(game->CurrentGameState(), GameState::Won);
@@ -83,10 +84,10 @@ TEST_F(LevelHandlerTest, AFailAtTheSecondGameEndsTheLevelAtOnce) {
   EXPECT_EQ(ctx.recorder().Joined("\n"),
             "canvas mini game complete 1 g2 failed\n"
             "canvas level complete 0 failed\n"
-            "played fail 0 one level_set_id=pool\n"
+            "Ads.IncreaseInterstitialCounter\n"
+            "Analytics.OnGamePlayed 0 one 1 {\"level_set_id\":\"pool\"}\n"
             "menu GameFail\n"
-            "interstitial levelcompleted\n"
-            "rating happy");
+            "interstitial levelcompleted");
   EXPECT_FALSE(Handler()->CurrentMiniGameHandlers()[2]->IsStarted());
   EXPECT_TRUE(Handler()->IsComplete());
   EXPECT_EQ(levels->CurrentLevelNumber(), 0);
@@ -105,7 +106,7 @@ TEST_F(LevelHandlerTest, TheMiniGameAdIsAskedForOnlyWhenItsConditionHeldBeforeTh
     for (bool lastGame : {false, true}) {
       SCOPED_TRACE("level " + std::to_string(c.levelNumber) + (c.inFirstLevel ? " first-level ads" : "") +
                    (c.onMiniGame ? " mini-game ads" : "") + (lastGame ? " on the last game" : ""));
-      duz::test::CleanServices clean;
+      SaveService::ResetForTests();
       SaveService::Set<std::int32_t>("Zorvik.LevelService.CurrentLevelNumber", c.levelNumber);
       Settings(std::string(R"({"hasAdInFirstLevel":)") + (c.inFirstLevel ? "true" : "false") +
                R"(,"hasAdOnMiniGameComplete":)" + (c.onMiniGame ? "true" : "false") + "}");
@@ -222,7 +223,6 @@ TEST_F(LevelHandlerTest, AHandlerGivenALevelOfAnotherTypeRunsWithoutMiniGames) {
 TEST_F(LevelHandlerTest, AVipLevelOpensItsPopupWhenThereIsOne) {
   for (bool popups : {true, false}) {
     SCOPED_TRACE(popups ? "with a popup service" : "without one");
-    duz::test::CleanServices clean;
     Settings("{}");
     ctx.recorder().Clear();
     LoadGame({MakeTemplateLevel({"vip", {"g1"}, {"g1"}, true, false, GameType::VIP})}, popups);

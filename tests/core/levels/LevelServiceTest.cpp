@@ -180,17 +180,16 @@ TEST_F(LevelServiceTest, WithoutLevelsNothingIsChosenOrLoaded) {
 TEST_F(LevelServiceTest, TheLevelCompleteAdFollowsTheWinOnlyWhenTheSettingsAskForIt) {
   for (bool ads : {false, true}) {
     SCOPED_TRACE(ads ? "with the ad" : "without it");
-    duz::test::CleanServices clean;
+    SaveService::ResetForTests();
     Settings(ads ? R"({"hasAdOnLevelComplete":true})" : "{}");
     LoadGame({MakeTemplateLevel({"a", {"g"}, {"g"}})});
     game->StartGame();
-    framework.interstitialShown = true;
     ctx.recorder().Clear();
     Complete(false);
     EXPECT_EQ(ctx.recorder().Joined(", "),
-              std::string("canvas mini game complete 0 g, canvas level complete 0, played success 0 a level_set_id=pool, "
-                          "menu GameWon") +
-                  (ads ? ", interstitial levelcompleted, rating unhappy" : ""));
+              std::string("canvas mini game complete 0 g, canvas level complete 0, Ads.IncreaseInterstitialCounter, "
+                          "Analytics.OnGamePlayed 0 a 0 {\"level_set_id\":\"pool\"}, menu GameWon") +
+                  (ads ? ", interstitial levelcompleted" : ""));
     engine::Object::Destroy(levels->gameObject());
     ctx.Frame();
   }

@@ -10,7 +10,7 @@
 #include "core/levels/TemplateLevel.h"
 #include "core/save/SaveKeys.h"
 #include "core/save/SaveService.h"
-#include "tests/core/scenes/FrameworkRecorder.h"
+#include "tests/core/scenes/FrameworkFixture.h"
 #include "tests/support/GameTestContext.h"
 
 namespace {
@@ -42,9 +42,11 @@ std::string Ids(const std::shared_ptr<LevelSet>& set) {
 
 class LevelSetTest : public ::testing::Test {
  protected:
+  LevelSetTest() { framework.Boot(ctx); }
+
   duz::test::CleanServices clean;
   duz::test::GameTestContext ctx;
-  duz::test::FrameworkRecorder framework{ctx.recorder()};
+  duz::test::FrameworkUp framework{ctx.recorder()};
   std::shared_ptr<LevelSet> pool = Set("pool", {Level("a"), Level("b"), Level("c"), Level("d")});
 };
 
@@ -87,7 +89,7 @@ TEST_F(LevelSetTest, TheSetupPlaysWhatTheJsonPicksOrFallsBack) {
       setup.SetLevelSetupJson(c.json);
       EXPECT_EQ(Ids(setup.Set()), fallback ? c.withFallback : c.withoutFallback);
       EXPECT_TRUE(ctx.log().Has(c.line));
-      EXPECT_EQ(ctx.recorder().Joined(), c.crashReport ? "crash report" : "");
+      EXPECT_EQ(ctx.recorder().Joined().find("TrackCrash") != std::string::npos, c.crashReport);
     }
   }
 }

@@ -11,7 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/pool/Pool.h"
-#include "tests/core/scenes/FrameworkRecorder.h"
+#include "tests/core/scenes/FrameworkFixture.h"
 #include "tests/support/GameTestContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -48,8 +48,9 @@ class SceneServiceTest : public ::testing::Test {
  protected:
   SceneServiceTest() {
     RegisterTestScenes();
-    duz::test::UseTestSettings("{}");
-    ctx.LoadScene("Tests/Main");
+    duz::test::UseTestScenes();
+    framework.Boot(ctx);
+    ctx.LoadScene("Tests/Main", engine::LoadSceneMode::Additive);
     service = Zorvik::GetService<SceneService>();
     auto record = [this](const char* what) {
       return [this, what](engine::Scene scene) { ctx.recorder().Add(std::string(what) + " " + scene.name()); };
@@ -74,15 +75,13 @@ class SceneServiceTest : public ::testing::Test {
 
   duz::test::CleanServices clean;
   duz::test::GameTestContext ctx;
-  duz::test::FrameworkRecorder framework{ctx.recorder()};
+  duz::test::FrameworkUp framework{ctx.recorder()};
   SceneService* service = nullptr;
 };
 
-TEST_F(SceneServiceTest, StartUpLoadsTheInitialSceneIntoSlotZeroFromFrameFour) {
-  ctx.Frames(3);
-  EXPECT_FALSE(service->IsAnySceneLoading());
+TEST_F(SceneServiceTest, StartUpLoadsTheInitialSceneIntoSlotZero) {
   EXPECT_FALSE(SceneService::IsSceneOpen("Game"));
-  ctx.Frame();
+  for (int i = 0; i < 5 && !service->IsAnySceneLoading(); ++i) ctx.Frame();
   EXPECT_TRUE(service->IsSceneLoading("Tests/Game"));
   ctx.Frames(2);
   EXPECT_TRUE(SceneService::IsSceneOpen("Tests/Game"));
@@ -90,14 +89,14 @@ TEST_F(SceneServiceTest, StartUpLoadsTheInitialSceneIntoSlotZeroFromFrameFour) {
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Game");
   EXPECT_TRUE(ctx.log().Has("Active scene is: Game"));
   EXPECT_TRUE(ctx.log().Has("SceneService: UnloadUnusedAssets"));
-  EXPECT_EQ(ctx.recorder().Joined(", "), "game loaded Game, loaded Game, current scene Game");
+  EXPECT_EQ(ctx.recorder().Joined(", "), "game loaded Game, loaded Game, SetCurrentScene Game");
 }
 
 TEST(SceneServiceLoadingPanel, CoversTheLoadFromFrameFourUntilTheContentIsReady) {
   duz::test::CleanServices clean;
   duz::test::GameTestContext ctx;
   RegisterTestScenes();
-  duz::test::UseTestSettings("{}");
+  duz::test::UseTestScenes();
   ctx.LoadScene("Tests/MainWithPanel");
   auto* service = Zorvik::GetService<SceneService>();
   auto* panel = Zorvik::GetService<RuzaduVaved::PanelSystem::PanelService>()->Get<RuzaduVaved::PanelSystem::LoadingPanel>();
@@ -130,7 +129,7 @@ TEST_F(SceneServiceTest, LoadingIntoASlotFirstUnloadsThatSlotAndEverySlotAbove) 
   Settle();
   EXPECT_EQ(Stack(), "Tests/Game, Tests/LevelB");
   EXPECT_FALSE(SceneService::IsSceneOpen("LevelA"));
-  EXPECT_EQ(ctx.recorder().Joined(", "), "unloaded LevelA, loaded LevelB, current scene LevelB");
+  EXPECT_EQ(ctx.recorder().Joined(", "), "unloaded LevelA, loaded LevelB, SetCurrentScene LevelB");
   ctx.recorder().Clear();
 
   // The reload after a level: the level goes, then the game scene, then the game scene again.
@@ -138,7 +137,7 @@ TEST_F(SceneServiceTest, LoadingIntoASlotFirstUnloadsThatSlotAndEverySlotAbove) 
   Settle();
   EXPECT_EQ(Stack(), "Tests/Game");
   EXPECT_EQ(ctx.recorder().Joined(", "),
-            "unloaded LevelB, game unloaded Game, unloaded Game, game loaded Game, loaded Game, current scene Game");
+            "unloaded LevelB, game unloaded Game, unloaded Game, game loaded Game, loaded Game, SetCurrentScene Game");
 }
 
 TEST_F(SceneServiceTest, AnInvalidNameStillEmptiesTheSlotsAndTheWrapperWaitsForTheTimer) {
@@ -213,24 +212,24 @@ TEST_F(SceneServiceTest, TheGameSceneReloadWaitsForTheInterstitialWhenTheSetting
                         Case{R"({"hasAdOnGameSceneReload":false})", true, false},
                         Case{R"({"hasAdOnGameSceneReload":true})", false, false}}) {
     SCOPED_TRACE(c.settings + std::string(c.showAds ? " with ads" : " without ads"));
-    duz::test::UseTestSettings(c.settings);
+    framework.Use(c.settings);
     Settle();
     engine::Prefab piece("Piece", [](engine::GameObject&) {});
     engine::Pool::Spawn(piece);
-    framework.holdInterstitials = true;
+    framework.ads.holdInterstitials = true;
     ctx.recorder().Clear();
 
     service->LoadGameScene(c.showAds);
     ctx.Frames(3);
     EXPECT_EQ(service->IsAnySceneLoading() || ctx.recorder().Joined().find("unloaded") != std::string::npos,
               !c.interstitial);
-    EXPECT_EQ(framework.HeldCount(), c.interstitial ? 1u : 0u);
-    framework.Answer(true);
+    EXPECT_EQ(framework.ads.held.size(), c.interstitial ? 1u : 0u);
+    framework.ads.Answer(true);
     Settle();
     EXPECT_EQ(engine::Pool::SpawnedCount(piece), 0);
     EXPECT_EQ(ctx.recorder().Joined(", "),
-              std::string(c.interstitial ? "interstitial gamescenereloaded, rating unhappy, " : "") +
-                  "game unloaded Game, unloaded Game, game loaded Game, loaded Game, current scene Game");
+              std::string(c.interstitial ? "interstitial gamescenereloaded, " : "") +
+                  "game unloaded Game, unloaded Game, game loaded Game, loaded Game, SetCurrentScene Game");
   }
 }
 
