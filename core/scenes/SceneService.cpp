@@ -7,6 +7,7 @@
 #include "engine/async/Sequence.h"
 #include "engine/async/Waits.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/pool/Pool.h"
 #include "framework/settings/ZorvikFrameworkSettings.h"
@@ -147,6 +148,8 @@ engine::Task<> SceneService::LoadSceneSequence(std::string sceneName, int sceneO
   };
   if (!othersDone()) co_await engine::WaitUntil(othersDone);
   FinishScene(sceneName);
+  co_await engine::Resources::UnloadUnusedAssets();
+  engine::Log::Info("SceneService: UnloadUnusedAssets");
 }
 
 void SceneService::FinishScene(const std::string& sceneName) {
@@ -157,8 +160,6 @@ void SceneService::FinishScene(const std::string& sceneName) {
     Framework::ZorvikFramework::SetCurrentScene(scene.name());
     engine::Log::Info("Active scene is: " + scene.name());
   }
-  // The engine keeps its data assets for the run, so there is nothing to release here.
-  engine::Log::Info("SceneService: UnloadUnusedAssets");
 }
 
 PanelSystem::LoadingPanel* SceneService::GetLoadingPanel() {
