@@ -83,6 +83,7 @@ class Font {
   int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
   bool dirty_ = false;
   friend class Painter2D;
+  friend class WorldText;
   void ApplyIfDirty();
 };
 

@@ -6,7 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
 
@@ -205,6 +208,14 @@ void ParticleSystem::Spawn(int count) {
         }
         case ParticleSystemShapeType::Point:
           break;
+        case ParticleSystemShapeType::MeshRenderer:
+        case ParticleSystemShapeType::SkinnedMeshRenderer: {
+          Vector3 worldPos, worldNormal;
+          if (!SurfacePoint(worldPos, worldNormal)) break;
+          pos = transform()->InverseTransformPoint(worldPos);
+          dir = transform()->InverseTransformDirection(worldNormal);
+          break;
+        }
       }
     }
     Particle p;
@@ -222,6 +233,77 @@ void ParticleSystem::Spawn(int count) {
     p.remainingLifetime = p.startLifetime;
     particles_.push_back(p);
   }
+}
+
+bool ParticleSystem::SurfacePoint(Vector3& position, Vector3& normal) {
+  const Mesh* mesh = nullptr;
+  const std::vector<Vector3>* vertices = nullptr;
+  const std::vector<Vector3>* normals = nullptr;
+  const Renderer* renderer = nullptr;
+  std::uint64_t version = 0;
+  if (shape_.shapeType == ParticleSystemShapeType::MeshRenderer) {
+    if (MeshRenderer* mr = shape_.meshRenderer.get()) {
+      mesh = mr->drawnMesh();
+      renderer = mr;
+      if (mesh) version = mesh->version();
+    }
+  } else if (SkinnedMeshRenderer* sr = shape_.skinnedMeshRenderer.get()) {
+    mesh = sr->sharedMesh().get();
+    renderer = sr;
+    if (mesh && sr->deformed()) {
+      vertices = &sr->deformedVertices();
+      normals = &sr->deformedNormals();
+      version = sr->deformVersion();
+    } else if (mesh) {
+      version = mesh->version();
+    }
+  }
+  if (!mesh) return false;
+  if (!vertices) {
+    vertices = &mesh->vertices();
+    normals = &mesh->normals();
+  }
+  const std::vector<Vector3>& v = *vertices;
+  if (surface_.source != renderer || surface_.version != version) {
+    surface_.source = renderer;
+    surface_.version = version;
+    surface_.triangles.clear();
+    surface_.cumulativeArea.clear();
+    float total = 0.0f;
+    for (int s = 0; s < mesh->subMeshCount(); ++s) {
+      const std::vector<int>& tris = mesh->GetTriangles(s);
+      for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+        int a = tris[i], b = tris[i + 1], c = tris[i + 2];
+        if (std::max({a, b, c}) >= static_cast<int>(v.size())) continue;
+        total += 0.5f * Vector3::Cross(v[b] - v[a], v[c] - v[a]).magnitude();
+        surface_.triangles.insert(surface_.triangles.end(), {a, b, c});
+        surface_.cumulativeArea.push_back(total);
+      }
+    }
+  }
+  if (surface_.cumulativeArea.empty() || surface_.cumulativeArea.back() <= 0.0f) return false;
+  float pick = Next01() * surface_.cumulativeArea.back();
+  auto it = std::lower_bound(surface_.cumulativeArea.begin(), surface_.cumulativeArea.end(), pick);
+  std::size_t t = std::min(static_cast<std::size_t>(it - surface_.cumulativeArea.begin()),
+                           surface_.cumulativeArea.size() - 1);
+  int a = surface_.triangles[t * 3], b = surface_.triangles[t * 3 + 1], c = surface_.triangles[t * 3 + 2];
+  // An even point of the triangle.
+  float r1 = std::sqrt(Next01()), r2 = Next01();
+  float wa = 1.0f - r1, wb = r1 * (1.0f - r2), wc = r1 * r2;
+  Vector3 local = v[a] * wa + v[b] * wb + v[c] * wc;
+  Vector3 n;
+  const std::vector<Vector3>& nv = *normals;
+  if (nv.size() == v.size()) n = nv[a] * wa + nv[b] * wb + nv[c] * wc;
+  if (n.sqrMagnitude() < 1e-12f) n = Vector3::Cross(v[b] - v[a], v[c] - v[a]);
+  Transform* rt = renderer->transform();
+  position = rt->TransformPoint(local);
+  normal = rt->TransformDirection(n.normalized());
+  return true;
+}
+
+void ParticleSystem::OnCloned(const CloneMap& map) {
+  shape_.meshRenderer = map.Remap(shape_.meshRenderer.get());
+  shape_.skinnedMeshRenderer = map.Remap(shape_.skinnedMeshRenderer.get());
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& p) const {

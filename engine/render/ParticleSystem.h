@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
@@ -22,7 +23,10 @@ struct ParticleMinMax {
 
 enum class ParticleSystemSimulationSpace { Local, World };
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
-enum class ParticleSystemShapeType { Sphere, Hemisphere, Cone, Circle, Point };
+enum class ParticleSystemShapeType { Sphere, Hemisphere, Cone, Circle, Point, MeshRenderer, SkinnedMeshRenderer };
+
+class MeshRenderer;
+class SkinnedMeshRenderer;
 
 struct ParticleSystemMain {
   float duration = 5.0f;
@@ -54,12 +58,17 @@ struct ParticleSystemEmission {
 };
 
 // Particles start on the shape and fly outward from it (along the cone's axis, spread by its
-// angle); the shape's axis is the object's forward (+z).
+// angle); the shape's axis is the object's forward (+z). The two renderer shapes start them at
+// random points of the renderer's surface as it is drawn now (evenly over its area, the skinned
+// one with its blend shapes applied), flying along the surface normal; without a live renderer
+// with a mesh they start at the particle system's origin.
 struct ParticleSystemShape {
   bool enabled = true;
   ParticleSystemShapeType shapeType = ParticleSystemShapeType::Cone;
   float angle = 25.0f;
   float radius = 1.0f;
+  Ref<::engine::MeshRenderer> meshRenderer;
+  Ref<::engine::SkinnedMeshRenderer> skinnedMeshRenderer;
 };
 
 struct ParticleSystemColorOverLifetime {
@@ -107,6 +116,7 @@ class ParticleSystem : public Behaviour {
   void Pause(bool withChildren = true);
   void Clear(bool withChildren = true);
   void Emit(int count);
+  void OnCloned(const CloneMap& map) override;
   // Advances the simulation by `seconds` at once (as if that much time passed).
   void Simulate(float seconds);
 
@@ -139,6 +149,19 @@ class ParticleSystem : public Behaviour {
   void Spawn(int count);
   float Next01();
   float Pick(const ParticleMinMax& v) { return v.min + (v.max - v.min) * Next01(); }
+  // A point of the shape's renderer surface and its normal, in world space; false without one.
+  bool SurfacePoint(Vector3& position, Vector3& normal);
+
+  // Cumulative triangle areas of the emitting surface, rebuilt when it changes.
+  struct SurfaceCache {
+    SurfaceCache() = default;
+    SurfaceCache(const SurfaceCache&) {}
+    SurfaceCache& operator=(const SurfaceCache&) { return *this; }
+    const void* source = nullptr;
+    std::uint64_t version = 0;
+    std::vector<int> triangles;
+    std::vector<float> cumulativeArea;
+  };
 
   ParticleSystemMain main_;
   ParticleSystemEmission emission_;
@@ -156,6 +179,7 @@ class ParticleSystem : public Behaviour {
   float delayLeft_ = 0.0f;
   float emitCarry_ = 0.0f;
   std::vector<int> burstsDone_;  // cycles fired per burst in this cycle
+  SurfaceCache surface_;
 };
 
 }  // namespace engine

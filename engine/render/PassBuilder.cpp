@@ -21,6 +21,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/WorldText.h"
 
 namespace engine {
 
@@ -319,6 +320,26 @@ void PassBuilder::Build(Camera& camera, bool overlay, RenderTexture* target, int
       bw.Strip(pts, widths, colors);
       DrawItem item = bw.Finish(mats.empty() ? nullptr : mats[0].get(), distanceTo(pts[pts.size() / 2]));
       item.sortingOrder = lr->sortingOrder();
+      pass.items.push_back(item);
+    } else if (auto* wt = dynamic_cast<WorldText*>(renderer)) {
+      const GeometryBuffer* g = wt->Geometry();
+      if (!g) continue;
+      DrawItem item;
+      FillMaterial(item, mats.empty() ? nullptr : mats[0].get());
+      const Matrix4x4& m = wt->transform()->localToWorldMatrix();
+      item.geometry = g;
+      item.indexCount = static_cast<std::uint32_t>(g->indices.size());
+      item.model = m;
+      item.tint = item.tint * wt->color();
+      item.texture = wt->atlas();
+      item.textureST = {1, 1, 0, 0};
+      item.lit = false;
+      item.transparent = true;
+      item.cullBackFaces = false;
+      item.queue = std::max(item.queue, 3000);
+      item.sortingOrder = wt->sortingOrder();
+      item.distance = distanceTo(m.MultiplyPoint3x4(wt->localBounds().center));
+      item.receiveShadows = false;
       pass.items.push_back(item);
     } else if (auto* tr = dynamic_cast<TrailRenderer*>(renderer)) {
       int n = tr->positionCount();

@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine::Tweens {
@@ -81,6 +82,25 @@ Tween SpriteFade(SpriteRenderer* sprite, float endAlpha, float duration) {
         sprite->SetColor(c);
       },
       endAlpha, duration);
+}
+
+Tween TextColor(WorldText* text, Color endValue, float duration) {
+  if (!text) return {};
+  return To(
+      text, [text] { return text->color(); }, [text](Color c) { text->SetColor(c); }, endValue, duration);
+}
+
+Tween TextFade(WorldText* text, float endAlpha, float duration) {
+  if (!text) return {};
+  return To(
+      text, [text] { return text->alpha(); }, [text](float a) { text->SetAlpha(a); }, endAlpha, duration);
+}
+
+Tween TypeText(WorldText* text, std::string endValue, float duration, bool richText) {
+  if (!IsAlive(text)) return {};
+  return Text([text] { return text->text(); }, [text](const std::string& s) { text->SetText(s); }, std::move(endValue),
+              duration, richText)
+      .SetTarget(text);
 }
 
 }  // namespace engine::Tweens

@@ -11,6 +11,7 @@ class Camera;
 class Material;
 class SkinnedMeshRenderer;
 class SpriteRenderer;
+class WorldText;
 }  // namespace engine
 
 // Tweens of render objects, bound to them (they die silently with their object or asset).
@@ -25,5 +26,9 @@ Tween FieldOfView(Camera* camera, float endDegrees, float duration);
 Tween OrthographicSize(Camera* camera, float endSize, float duration);
 Tween SpriteColor(SpriteRenderer* sprite, Color endValue, float duration);
 Tween SpriteFade(SpriteRenderer* sprite, float endAlpha, float duration);
+Tween TextColor(WorldText* text, Color endValue, float duration);
+Tween TextFade(WorldText* text, float endAlpha, float duration);
+// Types `endValue` in over what the text shows, character by character (a typewriter).
+Tween TypeText(WorldText* text, std::string endValue, float duration, bool richText = true);
 
 }  // namespace engine::Tweens

@@ -59,6 +59,20 @@ void TweenText::Reveal(std::string_view start, std::string_view end, int count, 
   if (VisibleLength(start, richText) > count) out.append(start.substr(OffsetAfter(start, count, richText)));
 }
 
+std::string TweenText::WithoutTags(std::string_view text, bool richText) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (std::size_t tag = TagLength(text, i, richText)) {
+      i += tag;
+      continue;
+    }
+    out.push_back(text[i++]);
+  }
+  return out;
+}
+
 std::string TweenText::Counter(long long value, bool thousandsSeparator) {
   bool negative = value < 0;
   unsigned long long magnitude =

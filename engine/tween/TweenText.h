@@ -16,6 +16,9 @@ class TweenText {
   // (reusing its storage). Tags right after the last revealed character come with it.
   static void Reveal(std::string_view start, std::string_view end, int count, bool richText, std::string& out);
 
+  // What `text` shows, its tags left out.
+  static std::string WithoutTags(std::string_view text, bool richText);
+
   // The number as text, with "," between groups of three digits when asked ("-12,345").
   static std::string Counter(long long value, bool thousandsSeparator);
 };

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/support/GameTestContext.h"
 
@@ -126,4 +133,78 @@ TEST(QualitySettings, LevelsClampAndAntiAliasingTakesAllowedCounts) {
   EXPECT_EQ(raised, 6);
   QualitySettings::SetNames({"Only"});
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
+}
+
+namespace {
+ParticleSystem* SurfaceEmitter(GameTestContext& ctx, ParticleSystemShapeType type, float speed) {
+  auto* ps = ctx.Create("selection")->AddComponent<ParticleSystem>();
+  ps->transform()->SetPosition({-3, 0, 0});  // away from the surface it emits from
+  ps->main().playOnAwake = false;
+  ps->main().startSpeed = speed;
+  ps->main().startLifetime = 10.0f;
+  ps->emission().rateOverTime = 0.0f;
+  ps->shape().shapeType = type;
+  return ps;
+}
+}  // namespace
+
+TEST(ParticleSystem, EmitsOverTheSurfaceOfAMeshRenderer) {
+  GameTestContext ctx;
+  GameObject* cube = Primitives::CreateObject(PrimitiveType::Cube);
+  cube->transform()->SetPosition({5, 0, 0});
+  cube->transform()->SetLocalScale({2, 2, 2});
+  for (auto space : {ParticleSystemSimulationSpace::Local, ParticleSystemSimulationSpace::World}) {
+    SCOPED_TRACE(static_cast<int>(space));
+    ParticleSystem* ps = SurfaceEmitter(ctx, ParticleSystemShapeType::MeshRenderer, 1.0f);
+    ps->main().simulationSpace = space;
+    ps->shape().meshRenderer = cube->GetComponent<MeshRenderer>();
+    ps->Emit(300);
+    int perFace[6] = {};
+    for (const Particle& p : ps->particles()) {
+      Vector3 local = ps->WorldPosition(p) - Vector3(5, 0, 0);
+      float far = std::max({std::fabs(local.x), std::fabs(local.y), std::fabs(local.z)});
+      ASSERT_NEAR(far, 1.0f, 1e-4f);  // on the surface of the 2-unit cube
+      int axis = std::fabs(local.x) > 0.9999f ? 0 : std::fabs(local.y) > 0.9999f ? 1 : 2;
+      ++perFace[axis * 2 + (local[axis] > 0 ? 1 : 0)];
+      // Flying straight out of the face it started on.
+      Vector3 velocity = space == ParticleSystemSimulationSpace::World ? p.velocity
+                                                                       : ps->transform()->TransformDirection(p.velocity);
+      EXPECT_NEAR(velocity[axis], local[axis] > 0 ? 1.0f : -1.0f, 1e-4f);
+    }
+    for (int n : perFace) EXPECT_GT(n, 25);  // evenly over the six faces
+  }
+}
+
+TEST(ParticleSystem, EmitsFromASkinnedMeshAsItIsDeformedAndFollowsCopies) {
+  GameTestContext ctx;
+  auto mesh = std::make_shared<Mesh>("cloth");
+  mesh->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
+  mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+  ASSERT_TRUE(mesh->AddBlendShapeFrame("Lift", 100, std::vector<Vector3>(4, Vector3(0, 0, 3))));
+  GameObject* root = ctx.Create("prop");
+  auto* skin = ctx.Create("cloth", root->transform())->AddComponent<SkinnedMeshRenderer>();
+  skin->SetSharedMesh(mesh);
+  ParticleSystem* ps = SurfaceEmitter(ctx, ParticleSystemShapeType::SkinnedMeshRenderer, 0.0f);
+  ps->transform()->SetParent(root->transform());
+  ps->shape().skinnedMeshRenderer = skin;
+  ps->Emit(20);
+  skin->SetBlendShapeWeight(0, 100);
+  ps->Emit(20);
+  for (int i = 0; i < 40; ++i) {
+    Vector3 w = ps->WorldPosition(ps->particles()[static_cast<std::size_t>(i)]);
+    EXPECT_NEAR(w.z, i < 20 ? 0.0f : 3.0f, 1e-4f);
+    EXPECT_TRUE(w.x >= -1e-4f && w.x <= 1.0001f && w.y >= -1e-4f && w.y <= 1.0001f);
+  }
+
+  // A copy of the prop emits from its own cloth; without a renderer it emits at its origin.
+  GameObject* copy = Object::Instantiate(root);
+  copy->transform()->SetPosition({0, 10, 0});
+  auto* copiedPs = copy->GetComponentInChildren<ParticleSystem>();
+  EXPECT_EQ(copiedPs->shape().skinnedMeshRenderer.get(), copy->GetComponentInChildren<SkinnedMeshRenderer>());
+  copiedPs->Clear();
+  copiedPs->Emit(5);
+  EXPECT_GT(copiedPs->WorldPosition(copiedPs->particles()[0]).y, 9.99f);
+  copiedPs->shape().skinnedMeshRenderer = nullptr;
+  copiedPs->Emit(1);
+  EXPECT_EQ(copiedPs->WorldPosition(copiedPs->particles().back()), copiedPs->transform()->position());
 }

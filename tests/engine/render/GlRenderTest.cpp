@@ -24,6 +24,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
+#include "engine/render/WorldText.h"
 #include "engine/render/WindowEvents.h"
 #include "tests/support/GameTestContext.h"
 
@@ -214,6 +215,11 @@ TEST(GlRender, TexturesLinesAndParticlesDrawAsOnTheCpu) {
   ps->shape().enabled = false;
   ps->emission().rateOverTime = 0.0f;
   ps->emission().bursts = {{0.0f, 1}};
+  // A red block of world text at the top left, in the transparent pass.
+  auto* label = ctx.Create("Label")->AddComponent<WorldText>();
+  label->transform()->SetPosition({-1.3f, 1.6f, 0});
+  label->SetText("\u2588");
+  label->SetColor(Color::red());
 
   auto check = [&](const std::vector<Color32>& px, const char* what) {
     SCOPED_TRACE(what);
@@ -228,6 +234,8 @@ TEST(GlRender, TexturesLinesAndParticlesDrawAsOnTheCpu) {
     Color32 spark = at({0, -2.2f, 0});
     EXPECT_GT(spark.r, 150);
     ExpectColor(at({0.6f, -2.2f, 0}), Color32(0, 0, 0, 255));
+    ExpectColor(at({-1.3f, 1.6f, 0}), Color32(255, 0, 0, 255));
+    ExpectColor(at({-1.3f, 0.7f, 0}), Color32(0, 0, 0, 255));
   };
 
   ctx.Frame();  // the burst
