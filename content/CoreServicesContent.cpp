@@ -152,7 +152,7 @@ void RegisterCoreServiceAssets() {
     money->willFormat = true;
     money->zorvikPiece = engine::Prefab("Money Piece", [](engine::GameObject& root) {
       engine::Image* coin =
-          engine::UiBuilder::CreatePanel("Coin", root.transform(), engine::Color(1, 1, 1, 1), {56.0f, 56.0f});
+          engine::UiBuilder::CreatePanel("Coin", root.transform(), engine::Color(1, 1, 1, 1), {36.0f, 36.0f});
       coin->SetSprite("icon_coin");
       root.AddComponent<RuzaduVaved::ZorvikFlow::ZorvikFlowPiece>();
     });

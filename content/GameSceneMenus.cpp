@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/currency/CurrencyService.h"
 #include "core/game/GameService.h"
 #include "core/levels/LevelService.h"
 #include "core/registry/Zorvik.h"
@@ -44,7 +45,22 @@ void GameSceneMenus::Play() {
   if (auto* game = Zorvik::GetService<RuzaduVaved::GameSystem::GameService>()) game->StartGame();
 }
 
-void GameSceneMenus::Continue() { Reload(); }
+void GameSceneMenus::Continue() {
+  if (paid || reloading) return;
+  paid = true;
+  // A won level pays into "Money": the coins fly from the button to the counter, then the next
+  // level loads.
+  auto* currencies = Zorvik::GetService<RuzaduVaved::CurrencySystem::CurrencyService>();
+  auto money = currencies ? currencies->GetCurrency("Money") : nullptr;
+  if (!money) {
+    Reload();
+    return;
+  }
+  engine::Ref<GameSceneMenus> self(this);
+  money->AddCurrency(currencies->CurrencyAmountPerLevel(), kContinueButtonPosition, [self] {
+    if (self) self->Reload();
+  });
+}
 
 void GameSceneMenus::Retry() { Reload(); }
 

@@ -6,6 +6,7 @@
 #include "core/game/IMenuService.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class GameObject;
@@ -20,6 +21,8 @@ namespace content {
 class GameSceneMenus : public engine::Behaviour, public RuzaduVaved::GameSystem::IMenuService {
  public:
   static constexpr std::string_view kTypeName = "content.GameSceneMenus";
+  // Where the won screen's continue button is, in the canvas's own space.
+  static constexpr engine::Vector2 kContinueButtonPosition{0.0f, -120.0f};
 
   void ShowMenu(RuzaduVaved::GameSystem::GameMenu menu, std::optional<float> delay, std::optional<float> duration,
                 bool hideAll) override;
@@ -43,6 +46,7 @@ class GameSceneMenus : public engine::Behaviour, public RuzaduVaved::GameSystem:
   void Reload();
 
   bool played = false;
+  bool paid = false;
   bool reloading = false;
 };
 
