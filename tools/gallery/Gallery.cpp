@@ -13,6 +13,13 @@
 #include "content/kit/models/OutfitCatalogue.h"
 #include "content/kit/models/PreviewRenderer.h"
 #include "content/kit/models/TeamKits.h"
+#include "content/kit/props/CrowdStand.h"
+#include "content/kit/props/PlaceBuilder.h"
+#include "content/kit/props/PropMeshes.h"
+#include "content/kit/props/StadiumBuilder.h"
+#include "content/kit/ui/Sprites.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -203,6 +210,94 @@ void Items(Context& c) {
   }
 }
 
+// Every prop alone, framed by its size.
+void Props(Context& c) {
+  using content::kit::PropMeshes;
+  std::vector<std::shared_ptr<engine::Texture2D>> shots;
+  for (const std::string& name : PropMeshes::Names()) {
+    GameObject* go = GameObject::Create(name);
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(PropMeshes::Get(name));
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(PropMeshes::Materials(name));
+    engine::Bounds b = PropMeshes::Get(name)->bounds();
+    float radius = std::max(b.extents.magnitude(), 0.05f);
+    shots.push_back(c.Save(go, c.Shot(b.center, radius * 3.6f, 35.0f, 20.0f), "props/" + name + ".png"));
+    c.Clear(go);
+  }
+  c.Sheet(shots, 8, "sheets/props.png");
+}
+
+// The places from their camera spots, with a character where one would stand.
+void Places(Context& c) {
+  using content::kit::PlaceBuilder;
+  std::vector<std::shared_ptr<engine::Texture2D>> shots;
+  for (const std::string& name : PlaceBuilder::Names()) {
+    PlaceBuilder::Place place = PlaceBuilder::Build(name, nullptr);
+    Vector3 camera = place.spot("camera");
+    Vector3 look(0, 1.0f, 0);
+    Vector3 d = camera - look;
+    float distance = d.magnitude();
+    float yaw = std::atan2(d.x, d.z) * 57.29578f, pitch = std::asin(d.y / distance) * 57.29578f;
+    PreviewRenderer::Shot shot = c.Shot(look, distance, yaw, pitch);
+    shot.fieldOfView = 50.0f;
+    shot.width = c.options.size * 3 / 2;
+    shots.push_back(c.Save(place.root, shot, "places/" + name + ".png"));
+    c.Clear(place.root);
+  }
+  c.Sheet(shots, 3, "sheets/places.png");
+}
+
+// The stadium with both teams lined up, from above the sideline and from the field.
+void Stadium(Context& c) {
+  using content::kit::StadiumBuilder;
+  auto stadium = StadiumBuilder::Build(nullptr);
+  CharacterLook home, away;
+  away.kit = 9;
+  for (int i = 0; i < 11; ++i) {
+    home.backNumber = 10 + i * 7 % 89;
+    away.backNumber = 20 + i * 5 % 79;
+    auto a = CharacterFactory::Spawn(CharacterKind::Player, home, stadium.root->transform());
+    a.root->transform()->SetLocalPosition({-10.0f + 2.0f * static_cast<float>(i), 0, -1.5f});
+    auto b = CharacterFactory::Spawn(CharacterKind::Opponent, away, stadium.root->transform());
+    b.root->transform()->SetLocalPosition({-10.0f + 2.0f * static_cast<float>(i), 0, 1.5f});
+    b.root->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));
+    a.animator->Advance(0.0f);
+    b.animator->Advance(0.0f);
+  }
+  for (auto* stand : stadium.stands) stand->SetCheering(true);
+  PreviewRenderer::Shot wide = c.Shot({0, 0, 0}, 95.0f, 60.0f, 32.0f);
+  wide.fieldOfView = 60.0f;
+  wide.width = c.options.size * 2;
+  wide.height = c.options.size * 3 / 2;
+  c.Save(stadium.root, wide, "stadium/overview.png");
+  PreviewRenderer::Shot low = c.Shot({0, 1.2f, 0}, 16.0f, 35.0f, 8.0f);
+  low.fieldOfView = 50.0f;
+  low.width = c.options.size * 2;
+  low.height = c.options.size * 3 / 2;
+  c.Save(stadium.root, low, "stadium/lineup.png");
+  PreviewRenderer::Shot end = c.Shot({0, 4.0f, 50.0f}, 40.0f, 0.0f, 10.0f);
+  end.fieldOfView = 55.0f;
+  end.width = c.options.size * 2;
+  end.height = c.options.size * 3 / 2;
+  c.Save(stadium.root, end, "stadium/endzone.png");
+  c.Clear(stadium.root);
+}
+
+// The UI kit's sprites and icons, each on its own, and the atlas they are packed into.
+void Sprites(Context& c) {
+  using content::kit::Sprites;
+  c.Write(Sprites::Atlas(), "sprites/atlas.png");
+  for (const std::string& name : Sprites::Names()) {
+    auto sprite = Sprites::Get(name);
+    if (!sprite || !sprite->texture()) continue;
+    engine::Rect r = sprite->textureRect();
+    int x = static_cast<int>(r.x), y = static_cast<int>(r.y), w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+    auto picture = std::make_shared<engine::Texture2D>(w, h, name);
+    picture->SetPixels(sprite->texture()->GetPixels(x, y, w, h));
+    picture->Apply();
+    c.Write(picture, "sprites/" + name + ".png");
+  }
+}
+
 void Poses(Context& c) {
   engine::AnimatorController controller("Gallery");
   auto& layer = controller.AddLayer("Base Layer");
@@ -211,7 +306,14 @@ void Poses(Context& c) {
   look.backNumber = 12;
   auto rig = CharacterFactory::Spawn(CharacterKind::Player, look);
   rig.animator->SetRuntimeAnimatorController(&controller);
+  // The ball in the throwing hand, for the throw and the catch.
+  GameObject* ball = GameObject::Create("Football", rig.bone(engine::HumanBone::RightHand));
+  ball->AddComponent<engine::MeshFilter>()->SetSharedMesh(content::kit::PropMeshes::Get("football"));
+  ball->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(content::kit::PropMeshes::Materials("football"));
+  ball->transform()->SetLocalPosition({0.0f, -0.11f, 0.05f});
+  ball->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, 90));
   for (const std::string& name : content::kit::KitClips::Names()) {
+    ball->SetActive(name == "Throw" || name == "Catch");
     std::vector<std::shared_ptr<engine::Texture2D>> shots;
     for (float t : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
       rig.animator->Play(name, 0, t >= 1.0f ? 0.999f : t);
@@ -229,7 +331,7 @@ void Poses(Context& c) {
 }  // namespace
 
 const std::vector<std::string>& Gallery::Sections() {
-  static const std::vector<std::string> sections = {"characters", "textures", "items", "poses", "props", "places", "sprites"};
+  static const std::vector<std::string> sections = {"characters", "textures", "items", "poses", "props", "places", "stadium", "sprites"};
   return sections;
 }
 
@@ -257,6 +359,10 @@ std::vector<std::string> Gallery::Run(const Options& options, std::string& error
     if (c.Wants("textures")) Textures(c);
     if (c.Wants("items")) Items(c);
     if (c.Wants("poses")) Poses(c);
+    if (c.Wants("props")) Props(c);
+    if (c.Wants("places")) Places(c);
+    if (c.Wants("stadium")) Stadium(c);
+    if (c.Wants("sprites")) Sprites(c);
     engine.Quit();
     if (!c.error.empty()) {
       error = c.error;

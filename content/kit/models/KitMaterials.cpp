@@ -61,6 +61,22 @@ std::shared_ptr<Material> KitMaterials::VertexColor() {
   return vertexColor_;
 }
 
+std::shared_ptr<Material> KitMaterials::Glass() {
+  if (!glass_) {
+    glass_ = Colored("Glass", Color(0.82f, 0.93f, 1.0f, 0.35f));
+    glass_->SetRenderQueue(static_cast<int>(engine::RenderQueue::Transparent));
+  }
+  return glass_;
+}
+
+std::shared_ptr<Material> KitMaterials::Light() {
+  if (!light_) {
+    light_ = std::make_shared<Material>("Unlit/Color", "Light");
+    light_->SetColor(Color::white());
+  }
+  return light_;
+}
+
 std::shared_ptr<Material> KitMaterials::Flat(Color color) {
   engine::Color32 c(color);
   unsigned key = (static_cast<unsigned>(c.r) << 24) | (static_cast<unsigned>(c.g) << 16) | (static_cast<unsigned>(c.b) << 8) | c.a;

@@ -26,6 +26,9 @@ class KitMaterials : public engine::EngineModule {
   // White, for meshes coloured by their vertex colours.
   std::shared_ptr<engine::Material> VertexColor();
   std::shared_ptr<engine::Material> Flat(engine::Color color);
+  // See-through, lit (windows, shower glass), and unlit vertex colours (lamps, screens).
+  std::shared_ptr<engine::Material> Glass();
+  std::shared_ptr<engine::Material> Light();
   // The kit's palette as main texture (TeamKits index).
   std::shared_ptr<engine::Material> Uniform(int kit);
   // The kit's logo as main texture, drawn over what is under it.
@@ -38,7 +41,7 @@ class KitMaterials : public engine::EngineModule {
  private:
   std::map<int, std::shared_ptr<engine::Material>> skins_, hair_, uniforms_, logos_, facials_;
   std::map<unsigned, std::shared_ptr<engine::Material>> flats_;
-  std::shared_ptr<engine::Material> vertexColor_;
+  std::shared_ptr<engine::Material> vertexColor_, glass_, light_;
 };
 
 }  // namespace content::kit

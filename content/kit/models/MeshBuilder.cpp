@@ -185,7 +185,7 @@ void MeshBuilder::Ball(Vector3 centre, Vector3 radii, int sides, int rings) {
 }
 
 void MeshBuilder::Panel(Vector3 centre, Vector3 right, Vector3 up, bool twoSided) {
-  Vector3 normal = Vector3::Cross(up, right);
+  Vector3 normal = Vector3::Cross(right, up);
   int a = AddVertex(centre - right - up), b = AddVertex(centre + right - up), c = AddVertex(centre + right + up),
       d = AddVertex(centre - right + up);
   vertex(a).uv = {0, 0};
