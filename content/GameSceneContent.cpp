@@ -5,6 +5,7 @@
 
 #include "content/CoreServicesContent.h"
 #include "content/GameSceneMenus.h"
+#include "content/KitStageContent.h"
 #include "content/widgets/KitWidgets.h"
 #include "content/kit/ui/Palette.h"
 #include "content/levels/default/DefaultLevels.h"
@@ -170,6 +171,7 @@ void BuildLoadingPanel(GameSceneParts& parts) {
 const std::vector<std::function<void(GameSceneParts&)>>& Sections() {
   static const std::vector<std::function<void(GameSceneParts&)>> sections = {
       BuildWorld,
+      AddKitStage,
       BuildServices,
       BuildCanvas,
       BuildMenus,

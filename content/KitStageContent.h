@@ -1,0 +1,12 @@
+#pragma once
+
+namespace content {
+
+struct GameSceneParts;
+
+// The world behind the game scene's menus: the kit's stadium with its crowd, and the player
+// in the team's uniform on the field in front of the camera, with his coach and two
+// cheerleaders on the sideline.
+void AddKitStage(GameSceneParts& parts);
+
+}  // namespace content
