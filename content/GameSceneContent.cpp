@@ -5,6 +5,7 @@
 
 #include "content/CoreServicesContent.h"
 #include "content/GameSceneMenus.h"
+#include "content/GameSceneUiContent.h"
 #include "content/KitStageContent.h"
 #include "content/widgets/KitWidgets.h"
 #include "content/kit/ui/Palette.h"
@@ -176,6 +177,7 @@ const std::vector<std::function<void(GameSceneParts&)>>& Sections() {
       BuildCanvas,
       BuildMenus,
       [](GameSceneParts& parts) { AddGameSceneServices(parts.camera, parts.services, parts.canvas); },
+      [](GameSceneParts& parts) { AddGameSceneUi(parts.canvas, parts.services); },
       BuildLoadingPanel,
   };
   return sections;

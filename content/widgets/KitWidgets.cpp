@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "ui/buttons/DefaultButton.h"
 
 namespace content {
 
@@ -39,6 +40,9 @@ engine::Image* KitWidgets::Card(std::string name, engine::Transform* parent, eng
 engine::Button* KitWidgets::Button(std::string name, engine::Transform* parent, std::string label, engine::Color color,
                                    engine::Vector2 size, engine::Vector2 position, std::string_view icon) {
   engine::Button* button = engine::UiBuilder::CreateButton(std::move(name), parent, label, size);
+  // The game's button: its sounds, haptic and click log line, and a little shrink while pressed.
+  button->SetTransition(engine::Selectable::Transition::Scale);
+  button->gameObject()->AddComponent<RuzaduVaved::DefaultButton>()->description = label;
   auto* face = button->GetComponent<engine::Image>();
   face->SetSprite("button_rounded");
   face->SetType(engine::Image::Type::Sliced);
