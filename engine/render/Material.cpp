@@ -33,13 +33,19 @@ Color Material::GetColor(std::string_view name) const {
   if (v != vectors_.end()) return {v->second.x, v->second.y, v->second.z, v->second.w};
   return Color::clear();
 }
-void Material::SetColor(std::string_view name, Color value) { colors_[std::string(name)] = value; }
+void Material::SetColor(std::string_view name, Color value) {
+  colors_[std::string(name)] = value;
+  dirty_ = true;
+}
 
 float Material::GetFloat(std::string_view name) const {
   auto it = floats_.find(name);
   return it != floats_.end() ? it->second : 0.0f;
 }
-void Material::SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
+void Material::SetFloat(std::string_view name, float value) {
+  floats_[std::string(name)] = value;
+  dirty_ = true;
+}
 int Material::GetInt(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
 
 Vector4 Material::GetVector(std::string_view name) const {
@@ -49,7 +55,10 @@ Vector4 Material::GetVector(std::string_view name) const {
   if (c != colors_.end()) return c->second.ToVector4();
   return Vector4::zero();
 }
-void Material::SetVector(std::string_view name, Vector4 value) { vectors_[std::string(name)] = value; }
+void Material::SetVector(std::string_view name, Vector4 value) {
+  vectors_[std::string(name)] = value;
+  dirty_ = true;
+}
 
 std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
   auto it = textures_.find(name);
@@ -57,17 +66,24 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
 }
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
   textures_[std::string(name)].texture = std::move(texture);
+  dirty_ = true;
 }
 Vector2 Material::GetTextureOffset(std::string_view name) const {
   auto it = textures_.find(name);
   return it != textures_.end() ? it->second.offset : Vector2::zero();
 }
-void Material::SetTextureOffset(std::string_view name, Vector2 offset) { textures_[std::string(name)].offset = offset; }
+void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
+  textures_[std::string(name)].offset = offset;
+  dirty_ = true;
+}
 Vector2 Material::GetTextureScale(std::string_view name) const {
   auto it = textures_.find(name);
   return it != textures_.end() ? it->second.scale : Vector2::one();
 }
-void Material::SetTextureScale(std::string_view name, Vector2 scale) { textures_[std::string(name)].scale = scale; }
+void Material::SetTextureScale(std::string_view name, Vector2 scale) {
+  textures_[std::string(name)].scale = scale;
+  dirty_ = true;
+}
 
 std::vector<std::string> Material::GetTexturePropertyNames() const {
   std::vector<std::string> names;
@@ -91,7 +107,10 @@ int Material::renderQueue() const {
   return static_cast<int>(transparent ? RenderQueue::Transparent : RenderQueue::Geometry);
 }
 
-void Material::DisableKeyword(std::string_view keyword) { keywords_.erase(std::string(keyword)); }
+void Material::DisableKeyword(std::string_view keyword) {
+  keywords_.erase(std::string(keyword));
+  dirty_ = true;
+}
 
 void Material::CopyPropertiesFromMaterial(const Material& other) {
   shader_ = other.shader_;
@@ -101,6 +120,7 @@ void Material::CopyPropertiesFromMaterial(const Material& other) {
   textures_ = other.textures_;
   keywords_ = other.keywords_;
   renderQueue_ = other.renderQueue_;
+  dirty_ = true;
 }
 
 Color Material::RenderTint() const {
@@ -126,6 +146,14 @@ const Texture* Material::RenderMainTexture() const { return mainTexture().get();
 Vector4 Material::RenderTextureST() const {
   Vector2 s = mainTextureScale(), o = mainTextureOffset();
   return {s.x, s.y, o.x, o.y};
+}
+
+const Material::Resolved& Material::resolved() const {
+  if (dirty_) {
+    resolved_ = {RenderTint(), RenderEmission(), RenderMainTexture(), RenderTextureST(), lit(), renderQueue()};
+    dirty_ = false;
+  }
+  return resolved_;
 }
 
 }  // namespace engine

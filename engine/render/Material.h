@@ -27,7 +27,10 @@ class Material : public Asset {
   explicit Material(std::string shaderName = "Standard", std::string name = "");
 
   const std::string& shaderName() const { return shader_; }
-  void SetShaderName(std::string shader) { shader_ = std::move(shader); }
+  void SetShaderName(std::string shader) {
+    shader_ = std::move(shader);
+    dirty_ = true;
+  }
   // Unlit shaders ("Unlit", "UI", "Sprites" in the name) ignore the lights.
   bool lit() const;
 
@@ -62,9 +65,15 @@ class Material : public Asset {
 
   // The queue set on the material, or the shader's (2000; 3000 for shaders named transparent).
   int renderQueue() const;
-  void SetRenderQueue(int queue) { renderQueue_ = queue; }
+  void SetRenderQueue(int queue) {
+    renderQueue_ = queue;
+    dirty_ = true;
+  }
 
-  void EnableKeyword(std::string_view keyword) { keywords_.emplace(keyword); }
+  void EnableKeyword(std::string_view keyword) {
+    keywords_.emplace(keyword);
+    dirty_ = true;
+  }
   void DisableKeyword(std::string_view keyword);
   bool IsKeywordEnabled(std::string_view keyword) const { return keywords_.count(std::string(keyword)) != 0; }
 
@@ -78,6 +87,18 @@ class Material : public Asset {
   // The main texture (or none) and its scale (xy) and offset (zw).
   const Texture* RenderMainTexture() const;
   Vector4 RenderTextureST() const;
+
+  // All of the above at once, worked out again only after the material changed: what the
+  // renderers read for every draw.
+  struct Resolved {
+    Color tint;
+    Color emission;
+    const Texture* texture = nullptr;
+    Vector4 textureST;
+    bool lit = true;
+    int queue = 2000;
+  };
+  const Resolved& resolved() const;
 
  private:
   struct TextureSlot {
@@ -95,6 +116,8 @@ class Material : public Asset {
   std::map<std::string, TextureSlot, std::less<>> textures_;
   std::set<std::string> keywords_;
   int renderQueue_ = -1;
+  mutable Resolved resolved_;
+  mutable bool dirty_ = true;
 };
 
 }  // namespace engine

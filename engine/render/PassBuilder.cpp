@@ -95,17 +95,16 @@ struct GeometryCache : EngineModule {
   }
 };
 
-bool IsTransparent(const Material& m, Color tint) { return m.renderQueue() >= 3000 || tint.a < 0.999f; }
-
 void FillMaterial(DrawItem& item, const Material* m) {
   if (!m) return;
-  item.tint = m->RenderTint();
-  item.emission = m->RenderEmission();
-  item.texture = m->RenderMainTexture();
-  item.textureST = m->RenderTextureST();
-  item.lit = m->lit();
-  item.queue = m->renderQueue();
-  item.transparent = IsTransparent(*m, item.tint);
+  const Material::Resolved& r = m->resolved();
+  item.tint = r.tint;
+  item.emission = r.emission;
+  item.texture = r.texture;
+  item.textureST = r.textureST;
+  item.lit = r.lit;
+  item.queue = r.queue;
+  item.transparent = r.queue >= 3000 || r.tint.a < 0.999f;
 }
 
 struct BillboardWriter {
@@ -390,6 +389,12 @@ void PassBuilder::Build(Camera& camera, bool overlay, RenderTexture* target, int
       if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
       return a.distance > b.distance;
     }
+    // Opaque draws of one geometry and texture together (nothing to rebind between them),
+    // each group front to back.
+    std::uint64_t ga = a.geometry ? a.geometry->id : 0, gb = b.geometry ? b.geometry->id : 0;
+    if (ga != gb) return ga < gb;
+    int ta = a.texture ? a.texture->GetInstanceID() : 0, tb = b.texture ? b.texture->GetInstanceID() : 0;
+    if (ta != tb) return ta < tb;
     return a.distance < b.distance;
   });
 }

@@ -29,8 +29,22 @@ void RenderSystem::AddCanvasRenderer(CanvasRenderer* renderer) {
 
 void RenderSystem::RemoveCanvasRenderer(CanvasRenderer* renderer) { std::erase(canvases_, renderer); }
 
+CameraPass& RenderSystem::PassFor(const Camera& camera, bool overlay) {
+  for (KeptPass& k : passes_) {
+    if (k.camera == &camera && k.overlay == overlay) return *k.pass;
+  }
+  passes_.push_back({&camera, overlay, std::make_unique<CameraPass>()});
+  return *passes_.back().pass;
+}
+
+void RenderSystem::DropStalePasses(const std::vector<Camera*>& cameras) {
+  std::erase_if(passes_, [&](const KeptPass& k) {
+    return std::find(cameras.begin(), cameras.end(), k.camera) == cameras.end();
+  });
+}
+
 void RenderSystem::DrawOne(Camera& camera, bool overlay, RenderTexture* target, int width, int height) {
-  CameraPass pass;
+  CameraPass& pass = PassFor(camera, overlay);
   Camera* previous = current_;
   current_ = &camera;
   PassBuilder::Build(camera, overlay, target, width, height, pass);
@@ -60,6 +74,7 @@ void RenderSystem::RenderFrame() {
   auto drawsAlone = [&](Camera* c) {
     return c->renderType() == CameraRenderType::Base && std::find(stacked.begin(), stacked.end(), c) == stacked.end();
   };
+  DropStalePasses(cameras);
   int w = Screen::width(), h = Screen::height();
   backend_->BeginFrame(w, h);
   for (Camera* c : cameras) {

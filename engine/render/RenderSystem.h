@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color32.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -51,8 +52,18 @@ class RenderSystem : public EngineModule {
   void DrawWithStack(Camera& camera, RenderTexture* target, int width, int height);
   void DrawOne(Camera& camera, bool overlay, RenderTexture* target, int width, int height);
 
+  // One pass per camera, kept across frames so its lists keep their storage.
+  CameraPass& PassFor(const Camera& camera, bool overlay);
+  void DropStalePasses(const std::vector<Camera*>& cameras);
+
   std::unique_ptr<RenderBackend> backend_;
   std::vector<CanvasRenderer*> canvases_;
+  struct KeptPass {
+    const Camera* camera;
+    bool overlay;
+    std::unique_ptr<CameraPass> pass;
+  };
+  std::vector<KeptPass> passes_;
   Camera* current_ = nullptr;
   Ref<RenderTexture> active_;
   Event<> frameDrawn_;
