@@ -8,6 +8,28 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <time.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Every allocation of the program counts, so a steady frame can be checked to allocate nothing.
+// (Replacing the global operators with malloc and free is what they are for; GCC cannot tell.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long long> allocations{0};
+}
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -508,6 +530,14 @@ class RawFloor {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// CPU time of the calling thread: the render path's own work (and, on software GL, the vertex
+// work it hands the driver).
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // CPU time of the whole process, software GL's worker threads included.
 double ProcessCpuMs() {
   rusage u{};
@@ -517,7 +547,7 @@ double ProcessCpuMs() {
 
 // The floor's figures over `frames` frames: submission, synced, GL calls per frame.
 struct FloorFigures {
-  double ms = 0, syncedMs = 0, calls = 0;
+  double ms = 0, cpuMs = 0, syncedMs = 0, calls = 0;
 };
 FloorFigures MeasureFloor(Context& ctx, bool canvas, int frames) {
   RawFloor floor(ctx.Proc(), canvas);
@@ -530,11 +560,13 @@ FloorFigures MeasureFloor(Context& ctx, bool canvas, int frames) {
   floor.gl.Finish();
   auto before = floor.gl.calls;
   auto t0 = Clock::now();
+  double cpu0 = ThreadCpuMs();
   for (int i = 0; i < frames; ++i) {
     floor.Frame();
     ctx.Present();
   }
   f.ms = Ms(Clock::now() - t0) / frames;
+  f.cpuMs = (ThreadCpuMs() - cpu0) / frames;
   f.calls = static_cast<double>(floor.gl.calls - before) / frames;
   t0 = Clock::now();
   for (int i = 0; i < frames; ++i) {
@@ -548,7 +580,8 @@ FloorFigures MeasureFloor(Context& ctx, bool canvas, int frames) {
 }  // namespace
 
 // 200 lit meshes; arg 1 adds a full canvas over them. Counters: the engine's ms, synced_ms,
-// gl_calls and draws per frame, and the floor's, with the ratios.
+// cpu_ms (the main thread's CPU), allocs, gl_calls and draws per frame, and the floor's, with the
+// ratios.
 static void BM_GlFrame200Meshes(benchmark::State& state) {
   engine::Log::SetConsole(false);
   Context ctx;
@@ -573,12 +606,16 @@ static void BM_GlFrame200Meshes(benchmark::State& state) {
   for (int i = 0; i < 5; ++i) e.Step(1.0f / 60.0f);
   gl->Finish();
   auto t0 = Clock::now();
+  double cpu0 = ThreadCpuMs();
+  long long allocs0 = allocations;
   std::int64_t frames = 0;
   for (auto _ : state) {
     e.Step(1.0f / 60.0f);
     ++frames;
   }
   double ms = Ms(Clock::now() - t0) / static_cast<double>(frames);
+  double cpuMs = (ThreadCpuMs() - cpu0) / static_cast<double>(frames);
+  double allocsPerFrame = static_cast<double>(allocations - allocs0) / static_cast<double>(frames);
   auto stats = gl->lastFrameStats();
   const int synced = 100;
   auto t1 = Clock::now();
@@ -588,10 +625,14 @@ static void BM_GlFrame200Meshes(benchmark::State& state) {
   }
   double syncedMs = Ms(Clock::now() - t1) / synced;
   state.counters["ms"] = ms;
+  state.counters["cpu_ms"] = cpuMs;
+  state.counters["allocs"] = allocsPerFrame;
   state.counters["synced_ms"] = syncedMs;
   state.counters["gl_calls"] = static_cast<double>(stats.glCalls);
   state.counters["draws"] = stats.draws;
   state.counters["floor_ms"] = floor.ms;
+  state.counters["floor_cpu_ms"] = floor.cpuMs;
+  state.counters["ratio_cpu"] = floor.cpuMs > 0 ? cpuMs / floor.cpuMs : 0;
   state.counters["floor_synced_ms"] = floor.syncedMs;
   state.counters["floor_gl_calls"] = floor.calls;
   state.counters["ratio_ms"] = floor.ms > 0 ? ms / floor.ms : 0;

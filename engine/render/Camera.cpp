@@ -38,11 +38,23 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-  auto* world = RenderWorld::Find();
-  if (!world) return {};
-  std::vector<Camera*> list = world->cameras;
-  std::stable_sort(list.begin(), list.end(), [](Camera* a, Camera* b) { return a->depth_ < b->depth_; });
+  std::vector<Camera*> list;
+  GetAllCameras(list);
   return list;
+}
+
+void Camera::GetAllCameras(std::vector<Camera*>& out) {
+  out.clear();
+  auto* world = RenderWorld::Find();
+  if (!world) return;
+  out = world->cameras;
+  // Insertion sort: stable, in place, and the list is short.
+  for (std::size_t i = 1; i < out.size(); ++i) {
+    Camera* c = out[i];
+    std::size_t j = i;
+    for (; j > 0 && out[j - 1]->depth_ > c->depth_; --j) out[j] = out[j - 1];
+    out[j] = c;
+  }
 }
 
 int Camera::allCamerasCount() {

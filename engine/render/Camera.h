@@ -33,6 +33,8 @@ class Camera : public Behaviour {
   static Camera* main();
   // Enabled cameras on active objects, by depth (ties in the order they were enabled).
   static std::vector<Camera*> allCameras();
+  // The same into `out` (its storage reused).
+  static void GetAllCameras(std::vector<Camera*>& out);
   static int allCamerasCount();
   // The camera being drawn while a backend draws, else none.
   static Camera* current();

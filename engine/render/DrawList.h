@@ -57,6 +57,7 @@ struct DrawItem {
   bool castShadows = false;
   bool receiveShadows = true;
   bool shadowOnly = false;  // drawn into the sun's shadows only
+  std::uint32_t sequence = 0;  // the order it was added in, the last tie-breaker of the sort
 };
 
 // Colours as authored (sRGB).

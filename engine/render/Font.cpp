@@ -154,7 +154,7 @@ float Font::Advance(char32_t codepoint, float size) {
 
 float Font::Measure(std::string_view utf8, float size) {
   float w = 0.0f;
-  for (char32_t c : DecodeUtf8(utf8)) w += Advance(c, size);
+  for (std::size_t i = 0; i < utf8.size();) w += Advance(NextCodepoint(utf8, i), size);
   return w;
 }
 
@@ -176,51 +176,46 @@ float Font::LineHeight(float size) const {
   return static_cast<float>(face->height) * static_cast<float>(PixelSize(size)) / face->units_per_EM;
 }
 
+char32_t Font::NextCodepoint(std::string_view s, std::size_t& i) {
+  auto c = static_cast<unsigned char>(s[i]);
+  char32_t cp;
+  int extra;
+  if (c < 0x80) {
+    cp = c;
+    extra = 0;
+  } else if ((c >> 5) == 0x6) {
+    cp = c & 0x1F;
+    extra = 1;
+  } else if ((c >> 4) == 0xE) {
+    cp = c & 0x0F;
+    extra = 2;
+  } else if ((c >> 3) == 0x1E) {
+    cp = c & 0x07;
+    extra = 3;
+  } else {
+    ++i;
+    return 0xFFFD;
+  }
+  if (i + extra >= s.size()) {
+    i = s.size();  // a sequence cut short ends the text
+    return 0xFFFD;
+  }
+  for (int k = 1; k <= extra; ++k) {
+    auto cc = static_cast<unsigned char>(s[i + k]);
+    if ((cc >> 6) != 0x2) {
+      ++i;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (cc & 0x3F);
+  }
+  i += extra + 1;
+  return cp;
+}
+
 std::u32string Font::DecodeUtf8(std::string_view s) {
   std::u32string out;
   out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) {
-    auto c = static_cast<unsigned char>(s[i]);
-    char32_t cp;
-    int extra;
-    if (c < 0x80) {
-      cp = c;
-      extra = 0;
-    } else if ((c >> 5) == 0x6) {
-      cp = c & 0x1F;
-      extra = 1;
-    } else if ((c >> 4) == 0xE) {
-      cp = c & 0x0F;
-      extra = 2;
-    } else if ((c >> 3) == 0x1E) {
-      cp = c & 0x07;
-      extra = 3;
-    } else {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    if (i + extra >= s.size()) {
-      out.push_back(0xFFFD);
-      break;
-    }
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc >> 6) != 0x2) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += extra + 1;
-  }
+  for (std::size_t i = 0; i < s.size();) out.push_back(NextCodepoint(s, i));
   return out;
 }
 

@@ -64,6 +64,9 @@ class Font {
   const std::shared_ptr<Texture2D>& atlas() const { return atlas_; }
 
   static std::u32string DecodeUtf8(std::string_view utf8);
+  // The code point starting at byte `i` (U+FFFD for a malformed sequence), moving `i` past it;
+  // decoding without allocating.
+  static char32_t NextCodepoint(std::string_view utf8, std::size_t& i);
 
  private:
   struct Key {

@@ -121,6 +121,10 @@ struct GlBackend::Impl {
   std::size_t batchCount = 0;
   std::vector<Vertex2D> uploadVertices;
   std::vector<std::uint32_t> uploadIndices;
+  struct Range {
+    std::uint32_t first, count;
+  };
+  std::vector<Range> ranges;
 
   FrameStats stats, lastStats;
   unsigned long long callsAtFrameStart = 0;
@@ -444,10 +448,7 @@ struct GlBackend::Impl {
     if (!currentTarget) ApplyPostAa();
     uploadVertices.clear();
     uploadIndices.clear();
-    struct Range {
-      std::uint32_t first, count;
-    };
-    std::vector<Range> ranges(batchCount);
+    ranges.resize(batchCount);
     for (std::size_t b = 0; b < batchCount; ++b) {
       Batch2D& batch = batches[b];
       auto base = static_cast<std::uint32_t>(uploadVertices.size());

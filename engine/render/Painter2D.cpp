@@ -52,7 +52,8 @@ float Painter2D::DrawText(std::string_view utf8, Vector2 origin, const TextStyle
   const float shear = style.italic ? 0.2f : 0.0f;
   float pen = origin.x;
   const float baseline = std::round(origin.y);  // whole pixels keep glyphs sharp
-  for (char32_t cp : Font::DecodeUtf8(utf8)) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t cp = Font::NextCodepoint(utf8, i);
     const Glyph* g = font.GetGlyph(cp, style.size);
     if (!g) continue;
     if (g->size.x > 0.0f && g->size.y > 0.0f) {

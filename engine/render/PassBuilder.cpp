@@ -382,12 +382,16 @@ void PassBuilder::Build(Camera& camera, bool overlay, RenderTexture* target, int
 
   pass.billboards.id = static_cast<std::uint64_t>(-1);
   pass.billboards.version = NextContentVersion();
-  std::stable_sort(pass.items.begin(), pass.items.end(), [](const DrawItem& a, const DrawItem& b) {
+  // A total order (ties keep the order the items came in), sorted without the temporary
+  // buffer a stable sort would allocate every frame.
+  for (std::size_t i = 0; i < pass.items.size(); ++i) pass.items[i].sequence = static_cast<std::uint32_t>(i);
+  std::sort(pass.items.begin(), pass.items.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.transparent != b.transparent) return !a.transparent;
     if (a.transparent) {
       if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-      return a.distance > b.distance;
+      if (a.distance != b.distance) return a.distance > b.distance;
+      return a.sequence < b.sequence;
     }
     // Opaque draws of one geometry and texture together (nothing to rebind between them),
     // each group front to back.
@@ -395,7 +399,8 @@ void PassBuilder::Build(Camera& camera, bool overlay, RenderTexture* target, int
     if (ga != gb) return ga < gb;
     int ta = a.texture ? a.texture->GetInstanceID() : 0, tb = b.texture ? b.texture->GetInstanceID() : 0;
     if (ta != tb) return ta < tb;
-    return a.distance < b.distance;
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.sequence < b.sequence;
   });
 }
 

@@ -29,6 +29,16 @@ void RenderSystem::AddCanvasRenderer(CanvasRenderer* renderer) {
 
 void RenderSystem::RemoveCanvasRenderer(CanvasRenderer* renderer) { std::erase(canvases_, renderer); }
 
+template <class Fn>
+void RenderSystem::ForEachHook(Fn&& fn) {
+  if (hookCopies_.size() <= hookDepth_) hookCopies_.resize(hookDepth_ + 1);
+  auto& hooks = hookCopies_[hookDepth_];
+  hooks = canvases_;  // a snapshot: hooks may come and go while they run
+  ++hookDepth_;
+  for (CanvasRenderer* c : hooks) fn(c);
+  --hookDepth_;
+}
+
 CameraPass& RenderSystem::PassFor(const Camera& camera, bool overlay) {
   for (KeptPass& k : passes_) {
     if (k.camera == &camera && k.overlay == overlay) return *k.pass;
@@ -49,10 +59,9 @@ void RenderSystem::DrawOne(Camera& camera, bool overlay, RenderTexture* target, 
   current_ = &camera;
   PassBuilder::Build(camera, overlay, target, width, height, pass);
   backend_->DrawPass(pass);
-  auto hooks = canvases_;
-  for (CanvasRenderer* c : hooks) {
+  ForEachHook([&](CanvasRenderer* c) {
     CallGuarded(typeid(*c), "RenderForCamera", [&] { c->RenderForCamera(camera, backend_->painter()); });
-  }
+  });
   current_ = previous;
 }
 
@@ -65,8 +74,10 @@ void RenderSystem::DrawWithStack(Camera& camera, RenderTexture* target, int widt
 
 void RenderSystem::RenderFrame() {
   if (!backend_->drawsFrames()) return;
-  std::vector<Camera*> cameras = Camera::allCameras();
-  std::vector<Camera*> stacked;
+  Camera::GetAllCameras(cameras_);
+  std::vector<Camera*>& cameras = cameras_;
+  std::vector<Camera*>& stacked = stacked_;
+  stacked.clear();
   for (Camera* c : cameras) {
     if (c->renderType() != CameraRenderType::Base) continue;
     for (Camera* o : c->cameraStack()) stacked.push_back(o);
@@ -102,10 +113,9 @@ void RenderSystem::RenderFrame() {
     blank.targetHeight = h;
     backend_->DrawPass(blank);
   }
-  auto hooks = canvases_;
-  for (CanvasRenderer* c : hooks) {
+  ForEachHook([&](CanvasRenderer* c) {
     CallGuarded(typeid(*c), "RenderOverlay", [&] { c->RenderOverlay(backend_->painter()); });
-  }
+  });
   backend_->EndTarget();
   ++framesDrawn_;
   frameDrawn_.Raise();

@@ -64,6 +64,12 @@ class RenderSystem : public EngineModule {
     std::unique_ptr<CameraPass> pass;
   };
   std::vector<KeptPass> passes_;
+  // Lists reused every frame; the hooks' copies by nesting depth (a hook may render a camera).
+  std::vector<Camera*> cameras_, stacked_;
+  std::vector<std::vector<CanvasRenderer*>> hookCopies_;
+  std::size_t hookDepth_ = 0;
+  template <class Fn>
+  void ForEachHook(Fn&& fn);
   Camera* current_ = nullptr;
   Ref<RenderTexture> active_;
   Event<> frameDrawn_;

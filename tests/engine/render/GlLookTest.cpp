@@ -5,6 +5,8 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasRenderer.h"
+#include "engine/render/Painter2D.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -196,4 +198,43 @@ TEST(GlRender, EdgesAreSmoothWithMultisamplingAndWithThePostPass) {
   EXPECT_LT(hard, 10);
   EXPECT_GT(partial(4, false), hard + 40);
   EXPECT_GT(partial(4, true), hard + 40);
+}
+
+namespace {
+// Cards as a canvas draws them: a panel and an icon from one atlas and a label, card after card.
+struct CardCanvas : CanvasRenderer {
+  std::shared_ptr<Texture2D> atlas = std::make_shared<Texture2D>(8, 8);
+  bool coverFirstLabel = false;
+  void RenderOverlay(Painter2D& painter) override {
+    TextStyle style;
+    style.size = 14;
+    for (int i = 0; i < 12; ++i) {
+      float x = static_cast<float>(i % 3) * 42.0f, y = static_cast<float>(i / 3) * 30.0f;
+      painter.DrawQuad(Rect(x, y, 40, 28), Color(0, 0, 1, 1), atlas.get(), Rect(0, 0, 0.5f, 1));
+      painter.DrawQuad(Rect(x + 2, y + 2, 10, 10), Color(1, 0, 0, 1), atlas.get(), Rect(0.5f, 0, 0.5f, 1));
+      painter.DrawText("Ab", {x + 14, y + 8}, style);
+    }
+    // Drawn after everything: it must stay on top of what it overlaps.
+    if (coverFirstLabel) painter.DrawQuad(Rect(0, 0, 40, 28), Color(0, 1, 0, 1), atlas.get(), Rect(0, 0, 0.5f, 1));
+  }
+};
+}  // namespace
+
+TEST(GlRender, ACanvasDrawsInAFewBatchesAndKeepsWhatOverlapsInOrder) {
+  GameTestContext ctx;
+  GlLook look(ctx);
+  SKIP_UNLESS_READY(look);
+  CardCanvas canvas;
+  RenderSystem::Get().AddCanvasRenderer(&canvas);
+  ctx.Frame();
+  // One batch for the atlas's quads, one for the glyphs: not one per switch between them.
+  EXPECT_LE(look.gl().lastFrameStats().canvasDraws, 2);
+  Color32 icon = look.At(ctx, 6, 6);
+  EXPECT_GT(icon.r, 200);  // the icon above its panel
+  EXPECT_LT(icon.b, 50);
+  canvas.coverFirstLabel = true;
+  Color32 covered = look.At(ctx, 6, 6);
+  EXPECT_GT(covered.g, 200);  // the late quad above the icon it covers
+  EXPECT_LT(covered.r, 50);
+  RenderSystem::Get().RemoveCanvasRenderer(&canvas);
 }
