@@ -168,6 +168,16 @@ const std::vector<OptionSpec>& Specs() {
          return true;
        },
        "a number from 0 to 1"},
+      {"--latest-app-version", "VERSION",
+       "the latest version the framework's update gate compares with (default: the settings' value)",
+       [](Options& o, const std::vector<std::string>& v) {
+         if (v[0].empty() || v[0].find_first_not_of("0123456789._abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
+           return false;
+         }
+         o.latestAppVersion = v[0];
+         return true;
+       },
+       "digits, dots, underscores and lower-case letters, such as 1.4.0"},
   };
   return specs;
 }

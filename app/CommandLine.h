@@ -37,6 +37,7 @@ struct Options {
   bool autoplay = false;
   std::optional<std::uint32_t> autoplaySeed;
   float autoplaySkill = 0.8f;
+  std::optional<std::string> latestAppVersion;
 };
 
 // Parses the program's arguments. On a bad argument returns nothing and sets `error`.

@@ -27,6 +27,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/core/Time.h"
@@ -40,6 +41,8 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "engine/ui/DebugPanel.h"
+#include "framework/settings/ZorvikFrameworkSettings.h"
+#include "framework/settings/ZorvikFrameworkSettingsRemoteConfigExtension.h"
 
 namespace app {
 
@@ -111,6 +114,20 @@ class ScreenshotWriter {
   bool shotWritten_ = false;
   bool failed_ = false;
 };
+// Written into the settings asset as remote configuration would, before the framework copies it.
+void ApplyLatestAppVersion(const std::string& version) {
+  using RuzaduVaved::Framework::Settings::ZorvikFrameworkSettings;
+  using RuzaduVaved::Framework::Settings::Extensions::ZorvikFrameworkSettingsRemoteConfigExtension;
+  auto* settings = engine::Resources::Load<ZorvikFrameworkSettings>("ZorvikFrameworkSettings");
+  if (!settings) {
+    engine::Log::Error("--latest-app-version: no framework settings to write it into");
+    return;
+  }
+  ZorvikFrameworkSettingsRemoteConfigExtension::SetConfigValueObject(*settings, "latestAppVersion",
+                                                                     nlohmann::ordered_json(version));
+  engine::Log::Info("latestAppVersion set to " + settings->LatestAppVersion().value_or("") + " by the command line");
+}
+
 }  // namespace
 
 void RequestStop() { stopRequested = true; }
@@ -202,6 +219,7 @@ int Run(const Options& options) {
   RuzaduVaved::ApplicationSystem::ApplicationTracker::Initialize();
 
   content::RegisterAll();
+  if (options.latestAppVersion) ApplyLatestAppVersion(*options.latestAppVersion);
   content::Boot();
   // The debug options panel, hidden until F1 or five taps in the top-right corner.
   engine::DebugPanel::Install();

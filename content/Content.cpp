@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/CoreServicesContent.h"
+#include "content/FirstSceneContent.h"
 #include "content/FrameworkSettingsContent.h"
 #include "content/GameSceneContent.h"
 #include "content/GameSettingsContent.h"
@@ -13,11 +14,6 @@
 
 namespace content {
 
-namespace {
-// Until the loading screen exists, the first scene only loads the main scene.
-void BuildFirstScene() { engine::SceneManager::LoadSceneAsync(kMainScene, engine::LoadSceneMode::Additive); }
-}  // namespace
-
 void RegisterAll() {
   static bool done = false;
   if (done) return;
@@ -27,7 +23,7 @@ void RegisterAll() {
   RegisterGameSettings();
   RegisterCoreServiceAssets();
   RegisterFrameworkSettings();
-  engine::SceneManager::Register(kFirstScene, BuildFirstScene);
+  RegisterFirstScene();
   RegisterMainScene();
   RegisterGameScene();
   levels::RegisterDefaultLevels();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/FirstSceneContent.h"
+
 namespace content {
 
 // Registers every scene, template and data asset of the game (once per process).
@@ -7,7 +9,5 @@ void RegisterAll();
 
 // Loads the first scene; the program calls this once the engine runs.
 void Boot();
-
-inline constexpr const char* kFirstScene = "Scenes/ZorvikFirstScene";
 
 }  // namespace content

@@ -4,12 +4,13 @@
 #include "engine/core/Screen.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/tween/Tweens.h"
+#include "framework/facade/ZorvikFramework.h"
 
 namespace RuzaduVaved::ApplicationSystem {
 
 void ApplicationService::Initialize() {
   BaseService::Initialize();
-  // The framework is told here that the game has loaded, once its facade exists.
+  Framework::ZorvikFramework::GameLoadCompleted();
   SetFrameRate();
   engine::Tweens::SetTweensCapacity(250, 100);
   engine::Screen::SetSleepTimeout(static_cast<int>(engine::SleepTimeout::NeverSleep));

@@ -1,7 +1,6 @@
 #include "framework/common/ExpBackoff.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/async/Waits.h"
 #include "engine/core/Format.h"
@@ -41,7 +40,8 @@ engine::Task<> ExpBackoff::Attempt(std::shared_ptr<State> state) {
     state->DebugLog("CallBack Invoked After " + engine::Invariant::ToString(delay) + " Seconds.");
     if (!state->callback) throw std::bad_function_call();
     state->callback();
-  } catch (const std::exception&) {
+  } catch (...) {
+    // Whatever the callback throws, and a wait that Stop ended, is a failed attempt.
     failed = true;
   }
   if (!state->alive) co_return;

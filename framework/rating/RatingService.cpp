@@ -10,12 +10,14 @@
 
 namespace RuzaduVaved::Framework::Rating {
 
-namespace {
-engine::Task<> RestoreStoreAddress(std::string address) {
+engine::Task<> RatingService::RestoreStoreAddress(std::shared_ptr<TestingRestore> restore, int generation) {
   co_await engine::Delay(1.0f);
-  engine::RateMePrompt::SetStoreAddress(std::move(address));
+  // Only the last call's wait puts the address back, so a second call within the second does not
+  // take the test address for the one to keep.
+  if (restore->generation != generation || !restore->kept) co_return;
+  engine::RateMePrompt::SetStoreAddress(*restore->kept);
+  restore->kept.reset();
 }
-}  // namespace
 
 void RatingService::Initialize() {
   isEnabled = settings->IsAppRaterEnabled();
@@ -70,10 +72,11 @@ bool RatingService::WillShowFirstRating() const {
 void RatingService::ForceShow() { engine::RateMePrompt::ForceShow(); }
 
 void RatingService::ForceShowTesting() {
-  std::string kept = engine::RateMePrompt::storeAddress();
+  if (!testingRestore->kept) testingRestore->kept = engine::RateMePrompt::storeAddress();
+  int generation = ++testingRestore->generation;
   engine::RateMePrompt::SetStoreAddress(engine::RateMePrompt::BuildStoreAddress(testStoreIdentifier, testStoreIdentifier));
   ForceShow();
-  RestoreStoreAddress(std::move(kept)).Forget();
+  RestoreStoreAddress(testingRestore, generation).Forget();
 }
 
 int RatingService::CheckCount() const { return engine::PlayerPrefs::GetInt(kCheckCountKey, 0); }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/async/Task.h"
 #include "framework/settings/ZorvikFrameworkSettings.h"
 
 namespace RuzaduVaved::Framework::Rating {
@@ -35,12 +38,21 @@ class RatingService {
   std::string testStoreIdentifier = "com.ruzaduvaved.ratingtest";
 
  private:
+  struct TestingRestore;
+  static engine::Task<> RestoreStoreAddress(std::shared_ptr<TestingRestore> restore, int generation);
   int CheckCount() const;
   void CheckCount(int value);
   int ShowCount() const;
   void Log(std::string_view message) const;
 
+  // The address to put back after ForceShowTesting, kept from the first of several calls.
+  struct TestingRestore {
+    std::optional<std::string> kept;
+    int generation = 0;
+  };
+
   Settings::ZorvikFrameworkSettings* settings = nullptr;
+  std::shared_ptr<TestingRestore> testingRestore = std::make_shared<TestingRestore>();
   bool isEnabled = false;
   int minimumGamesPlayed = 0;
   int firstRatingThreshold = 0;

@@ -67,6 +67,7 @@ engine::Task<> LoadingSceneHandler::LoadScene() {
                        "', is not known: the loading screen stays");
     co_return;
   }
+  engine::Log::Info("[LoadingSceneHandler] Loading " + sceneToLoad);
   auto load = engine::SceneManager::LoadSceneAsync(sceneToLoad, engine::LoadSceneMode::Additive);
   while (!load->isDone()) {
     if (ProgressBar* bar = progressBar()) bar->UpdateProgress(load->progress(), 0.5f, 0.8f);
@@ -81,6 +82,7 @@ engine::Task<> LoadingSceneHandler::LoadScene() {
   }
   ZorvikFramework::TrackLogProgress("scene_loaded", 1);
   co_await Hide();
+  engine::Log::Info("[LoadingSceneHandler] Unloading the loading screen's scene " + gameObject()->scene().name());
   engine::SceneManager::UnloadSceneAsync(gameObject()->scene());
 }
 

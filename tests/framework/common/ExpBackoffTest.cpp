@@ -76,6 +76,18 @@ TEST_F(ExpBackoffTest, TwoWaitsRunBothAndAFailingCallbackGoesNoFurther) {
   EXPECT_EQ(failing.attemptCount(), 0) << "a one-entry table stays on it";
 }
 
+// A callback may throw something that is no standard exception: still a failure, and the next
+// attempt waits the next delay.
+TEST_F(ExpBackoffTest, ACallbackThrowingAnythingIsAFailureAndTheCountMovesOn) {
+  ExpBackoff failing;
+  failing.Init([] { throw 42; }, "Odd", std::vector<float>{0.5f, 2.0f});
+  failing.Restart().Forget();
+  ctx.Seconds(1, kDt);
+  EXPECT_EQ(lines.back(), "CallBack Failed. :: Name= Odd Attempt= 0");
+  EXPECT_FALSE(ctx.log().Has("unhandled task error", true));
+  EXPECT_EQ(failing.attemptCount(), 1);
+}
+
 TEST_F(ExpBackoffTest, DestroyedTimerEndsItsWaitSilently) {
   auto owned = std::make_unique<ExpBackoff>();
   int calls = 0;

@@ -131,6 +131,15 @@ TEST_F(RatingServiceTest, SetUpAndTestingPrompt) {
   ctx.Seconds(1.1f);
   EXPECT_EQ(engine::RateMePrompt::storeAddress(), appPage);
 
+  // Twice within a second: the app's page comes back, not the test page the second call found.
+  service.ForceShowTesting();
+  ctx.Seconds(0.5f);
+  service.ForceShowTesting();
+  ctx.Seconds(0.7f);
+  EXPECT_NE(engine::RateMePrompt::storeAddress(), appPage) << "the second call's second is not over";
+  ctx.Seconds(0.5f);
+  EXPECT_EQ(engine::RateMePrompt::storeAddress(), appPage);
+
   engine::RateMePrompt::SetReviewFlow(engine::RateMePrompt::ReviewFlow::Fails);
   engine::SystemDialogs::headless().SetAnswer(engine::SystemDialog::kRateMe, 1);
   engine::WallClock::SetOverride(engine::WallClock::TimePoint{} + std::chrono::hours(500000));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/di/FunctionInstaller.h"
 #include "engine/di/ObjectContext.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -18,6 +21,8 @@
 #include "framework/popup/UpdatePopup.h"
 #include "framework/popup/ZorvikPopupHandlerInstaller.h"
 #include "framework/settings/ZorvikFrameworkSettings.h"
+#include "framework/ui/LoadingSceneHandler.h"
+#include "framework/ui/ProgressBar.h"
 #include "tests/support/services/FakeFrameworkServices.h"
 
 namespace duz::test {
@@ -32,6 +37,8 @@ struct FrameworkTestScene {
   std::shared_ptr<Settings> settings;  // bound by the outer installer when set
   bool withAdInstaller = true;
   std::string updateMessage = "{0} {1} {2}";
+  // With a loading screen that loads this scene (an empty name: no loading screen).
+  std::optional<std::string> sceneToLoad;
 
   static engine::Prefab UpdatePopupTemplate(std::string message) {
     return engine::Prefab("UpdatePopup", [message](engine::GameObject& root) {
@@ -80,6 +87,17 @@ struct FrameworkTestScene {
     installer->gameAnalyticsTemplate = engine::Prefab("GameAnalytics", [](engine::GameObject& root) {
       root.AddComponent<SdkObjectCreator>();
     });
+    if (sceneToLoad) BuildLoadingScreen(*sceneToLoad);
+  }
+
+  static void BuildLoadingScreen(const std::string& scene) {
+    using namespace RuzaduVaved::Framework::UI;
+    engine::GameObject* root = engine::UiBuilder::CreateCanvas("Loading Screen")->gameObject();
+    root->AddComponent<engine::CanvasGroup>();
+    root->AddComponent<LoadingSceneHandler>()->sceneToLoad = scene;
+    engine::Image* fill = engine::UiBuilder::CreatePanel("Fill", root->transform(), engine::Color::white());
+    fill->SetType(engine::Image::Type::Filled);
+    fill->gameObject()->AddComponent<ProgressBar>()->filler = fill;
   }
 
   // Registers the scene under `path` (its name decides the update gate).
