@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -103,6 +104,8 @@ engine::Prefab FrameworkTemplate() {
   return engine::Prefab("ZorvikFramework", [](engine::GameObject& root) {
     engine::Canvas* popups = engine::UiBuilder::CreateCanvas("Framework Popups", kFrameworkPopupOrder);
     popups->transform()->SetParent(root.transform(), false);
+    // The run's event system lives with the framework object, so that it outlasts the first scene.
+    engine::GameObject::Create("EventSystem", root.transform())->AddComponent<engine::EventSystem>();
     auto* framework = root.AddComponent<ZorvikFrameworkInstaller>();
     auto* popupInstaller = root.AddComponent<Popup::Installers::ZorvikPopupHandlerInstaller>();
     popupInstaller->popupHandlerSettings.transform = popups->transform();
@@ -177,7 +180,6 @@ void BuildLoadingScreen() {
 void BuildFirstScene() {
   BuildInjector();
   BuildLoadingScreen();
-  engine::UiBuilder::CreateEventSystem();
 }
 
 }  // namespace
