@@ -250,7 +250,9 @@ int BuildStadium() {
     go->AddComponent<MeshFilter>()->SetSharedMesh(crowd);
     auto* mr = go->AddComponent<MeshRenderer>();
     mr->SetSharedMaterial(Primitives::DefaultMaterial());
-    mr->SetShadowCastingMode(ShadowCastingMode::Off);  // far from the play: its shadows are not seen
+    // Far from the play: neither its shadows nor shadows on it are seen.
+    mr->SetShadowCastingMode(ShadowCastingMode::Off);
+    mr->SetReceiveShadows(false);
   }
   // Players on the field.
   for (int i = 0; i < 22; ++i) {
@@ -304,7 +306,8 @@ void main() { oColor = vColor * texture(uTex, vUv); }
 
 class RawFloor {
  public:
-  RawFloor(engine::GlApi::GetProc proc, bool canvas) : canvas_(canvas) {
+  // `present`: shown on a window's default framebuffer too, as the engine's backend does there.
+  RawFloor(engine::GlApi::GetProc proc, bool canvas, bool present) : canvas_(canvas), present_(present) {
     using namespace engine;
     const char* missing = nullptr;
     ok_ = gl.Load(proc, &missing);
@@ -428,9 +431,12 @@ class RawFloor {
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
     gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
     gl.BlitFramebuffer(0, 0, kWidth, kHeight, 0, 0, kWidth, kHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
-    gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl.BlitFramebuffer(0, 0, kWidth, kHeight, 0, 0, kWidth, kHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    if (present_) {
+      gl.BindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
+      gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      gl.BlitFramebuffer(0, 0, kWidth, kHeight, 0, 0, kWidth, kHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
   engine::GlApi gl;
@@ -517,6 +523,7 @@ class RawFloor {
 
   bool ok_ = false;
   bool canvas_;
+  bool present_;
   GLuint program_ = 0, program2D_ = 0;
   GLint uMvp_ = -1, uNormal_ = -1, uColor_ = -1, uSun_ = -1;
   Geo geo_[4];
@@ -550,7 +557,7 @@ struct FloorFigures {
   double ms = 0, cpuMs = 0, syncedMs = 0, calls = 0;
 };
 FloorFigures MeasureFloor(Context& ctx, bool canvas, int frames) {
-  RawFloor floor(ctx.Proc(), canvas);
+  RawFloor floor(ctx.Proc(), canvas, ctx.window != nullptr);
   FloorFigures f;
   if (!floor.ok()) return f;
   for (int i = 0; i < 5; ++i) {
@@ -575,6 +582,8 @@ FloorFigures MeasureFloor(Context& ctx, bool canvas, int frames) {
     floor.gl.Finish();
   }
   f.syncedMs = Ms(Clock::now() - t0) / frames;
+  while (floor.gl.GetError() != GL_NO_ERROR) {
+  }
   return f;
 }
 }  // namespace

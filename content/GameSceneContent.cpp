@@ -8,6 +8,7 @@
 #include "content/GameSceneUiContent.h"
 #include "content/KitStageContent.h"
 #include "content/widgets/KitWidgets.h"
+#include "content/kit/look/SceneLook.h"
 #include "content/kit/ui/Palette.h"
 #include "content/levels/default/DefaultLevels.h"
 #include "core/game/GameService.h"
@@ -47,6 +48,7 @@ void BuildWorld(GameSceneParts& parts) {
   engine::GameObject* sun = engine::GameObject::Create("Directional Light");
   sun->AddComponent<engine::Light>()->SetIntensity(1.0f);
   sun->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
+  kit::SceneLook::Outdoor(*parts.camera, *sun->GetComponent<engine::Light>());
 }
 
 void BuildServices(GameSceneParts& parts) {

@@ -32,7 +32,7 @@ glm::vec3 Linear(Color c) {
 }
 
 struct MeshUniforms {
-  GLint mvp, model, normal, st, tint, lit, sunDir, sunColor, ambientSky, ambientEquator, ambientGround, cameraPos,
+  GLint mvp, model, normal, st, tint, lit, sunDir, sunColor, ambientSky, ambientEquator, ambientGround,
       fog, shadowMatrix, shadowOffset, tex, shadowMap, shadows, shadowStrength, emission, fogColor;
 };
 }  // namespace
@@ -97,6 +97,7 @@ struct GlBackend::Impl {
   } state;
 
   glm::mat4 viewProj{1.0f};  // of the pass being drawn
+  float shadowOffset = 0.0f;  // of the pass being drawn
   // What the mesh program's per-draw uniforms hold now.
   struct ItemUniforms {
     glm::mat4 model{0.0f};
@@ -216,7 +217,7 @@ struct GlBackend::Impl {
     GLuint m = meshProgram;
     mu = {u(m, "uMvp"), u(m, "uModel"), u(m, "uNormalMatrix"), u(m, "uST"), u(m, "uTint"), u(m, "uLit"),
           u(m, "uSunDir"), u(m, "uSunColor"), u(m, "uAmbientSky"), u(m, "uAmbientEquator"), u(m, "uAmbientGround"),
-          u(m, "uCameraPos"), u(m, "uFog"), u(m, "uShadowMatrix"), u(m, "uShadowOffset"), u(m, "uTex"),
+          u(m, "uFog"), u(m, "uShadowMatrix"), u(m, "uShadowOffset"), u(m, "uTex"),
           u(m, "uShadowMap"), u(m, "uShadows"), u(m, "uShadowStrength"), u(m, "uEmission"),
           u(m, "uFogColor")};
     flatSize = u(flatProgram, "uSize");
@@ -668,13 +669,13 @@ struct GlBackend::Impl {
     gl.Uniform3f(mu.ambientSky, a.x, a.y, a.z);
     gl.Uniform3f(mu.ambientEquator, e.x, e.y, e.z);
     gl.Uniform3f(mu.ambientGround, g.x, g.y, g.z);
-    gl.Uniform3f(mu.cameraPos, pass.cameraPosition.x, pass.cameraPosition.y, pass.cameraPosition.z);
     gl.Uniform4f(mu.fog, static_cast<float>(l.fogMode), l.fogDensity, l.fogStart, l.fogEnd);
     glm::vec3 fc = Linear(l.fogColor);
     gl.Uniform3f(mu.fogColor, fc.x, fc.y, fc.z);
     if (shadows) {
       gl.UniformMatrix4fv(mu.shadowMatrix, 1, GL_FALSE, glm::value_ptr(toMap));
-      gl.Uniform1f(mu.shadowOffset, texelWorld * 1.5f);
+      shadowOffset = texelWorld * 1.5f;
+      gl.Uniform1f(mu.shadowOffset, shadowOffset);
       gl.Uniform1f(mu.shadowStrength, l.shadowStrength);
       gl.ActiveTexture(GL_TEXTURE1);
       gl.BindTexture(GL_TEXTURE_2D, shadowTex);
@@ -721,6 +722,8 @@ struct GlBackend::Impl {
       if (u.shadows != s) {
         u.shadows = s;
         gl.Uniform1i(mu.shadows, s);
+        // No offset: the vertex stage skips the shadow coordinates.
+        gl.Uniform1f(mu.shadowOffset, s ? shadowOffset : 0.0f);
       }
       BindTexture0(TextureId(item.texture));
       SetBlend(item.transparent);

@@ -23,7 +23,6 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-uniform vec3 uCameraPos;
 uniform vec4 uFog;  // mode, density, start, end
 uniform mat4 uShadowMatrix;
 uniform float uShadowOffset;
@@ -36,10 +35,9 @@ out float vFog;
 vec3 toLinear(vec3 c) { return c * c; }
 void main() {
   gl_Position = uMvp * vec4(aPos, 1.0);
-  // The world position only for what needs it: fog and the shadows.
+  // The world position only where the shadows need it; fog goes by the view depth.
   int mode = int(uFog.x);
   bool shadowed = uShadowOffset > 0.0;
-  vec3 world = (mode != 0 || shadowed) ? (uModel * vec4(aPos, 1.0)).xyz : vec3(0.0);
   vUv = aUv * uST.xy + uST.zw;
   vec4 c = aColor * uTint;
   vColor = vec4(toLinear(c.rgb), c.a);
@@ -48,7 +46,8 @@ void main() {
     float up = n.y;
     vAmbient = up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
     vSun = uSunColor * max(dot(n, -uSunDir), 0.0);
-    vShadow = shadowed ? (uShadowMatrix * vec4(world + n * uShadowOffset, 1.0)).xyz : vec3(0.5, 0.5, -1.0);
+    vShadow = shadowed ? (uShadowMatrix * vec4((uModel * vec4(aPos, 1.0)).xyz + n * uShadowOffset, 1.0)).xyz
+                       : vec3(0.5, 0.5, -1.0);
   } else {
     vAmbient = vec3(1.0);
     vSun = vec3(0.0);
@@ -56,7 +55,7 @@ void main() {
   }
   float fog = 1.0;
   if (mode != 0) {
-    float d = length(world - uCameraPos);
+    float d = gl_Position.w;
     if (mode == 1) fog = clamp((uFog.w - d) / max(uFog.w - uFog.z, 0.0001), 0.0, 1.0);
     else if (mode == 2) fog = exp(-uFog.y * d);
     else fog = exp(-(uFog.y * d) * (uFog.y * d));
