@@ -1,6 +1,19 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <memory>
+#include <string>
+
 #include "content/kit/models/CharacterFactory.h"
+#include "content/kit/props/CrowdStand.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlBackend.h"
+#include "engine/render/Light.h"
+#include "engine/render/OffscreenGl.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
 #include "content/kit/props/KitBuild.h"
 #include "content/kit/props/StadiumBuilder.h"
 #include "engine/core/Engine.h"
@@ -54,4 +67,74 @@ void BM_BuildStadium(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildStadium)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+namespace {
+// The kit's stadium with its cheering crowd and two teams of eleven lined up, drawn at 540x960
+// with the GL backend, seen from behind the play as the football levels are. "fps" is the
+// rate with the GPU work finished each frame; under xvfb-run it draws into a window.
+void BM_GlKitStadium(benchmark::State& state) {
+  engine::Log::SetConsole(false);
+  std::string error;
+  std::unique_ptr<engine::Window> window;
+  std::unique_ptr<engine::OffscreenGl> offscreen;
+  if (engine::Window::DisplayAvailable()) window = engine::Window::Open({540, 960, "bench", false}, error);
+  if (!window) offscreen = engine::OffscreenGl::Create(error);
+  if (!window && !offscreen) {
+    state.SkipWithError(("no OpenGL context: " + error).c_str());
+    return;
+  }
+  {
+    engine::Engine e;
+    engine::Screen::SetSize(540, 960);
+    auto backend = window ? window->CreateBackend(error) : offscreen->CreateBackend(error);
+    if (!backend) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    engine::GlBackend* gl = backend.get();
+    state.SetLabel((window ? "window: " : "offscreen: ") + backend->description());
+    engine::RenderSystem::Get().SetBackend(std::move(backend));
+
+    using namespace content::kit;
+    auto stadium = StadiumBuilder::Build(nullptr);
+    for (auto* stand : stadium.stands) stand->SetCheering(true);
+    int triangles = stadium.triangles;
+    for (int i = 0; i < 11; ++i) {
+      CharacterLook home = CharacterFactory::RandomLook(CharacterKind::Teammate, 0);
+      CharacterLook away = CharacterFactory::RandomLook(CharacterKind::Opponent, 9);
+      auto a = CharacterFactory::Spawn(CharacterKind::Player, home);
+      a.root->transform()->SetPosition({-10.0f + 2.0f * static_cast<float>(i), 0, -1.5f});
+      a.animator->SetBool("Run", i % 2 == 0);
+      auto b = CharacterFactory::Spawn(CharacterKind::Opponent, away);
+      b.root->transform()->SetPosition({-10.0f + 2.0f * static_cast<float>(i), 0, 1.5f});
+      b.root->transform()->SetEulerAngles({0, 180, 0});
+      triangles += CharacterFactory::TriangleCount(a.root) + CharacterFactory::TriangleCount(b.root);
+    }
+    auto* cam = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    cam->SetFieldOfView(55.0f);
+    cam->SetFarClipPlane(400.0f);
+    cam->transform()->SetPosition({0, 7.0f, -14.0f});
+    cam->transform()->LookAt(engine::Vector3(0, 0, 6.0f));
+    auto* sun = engine::GameObject::Create("Sun")->AddComponent<engine::Light>();
+    sun->transform()->SetEulerAngles({50, -30, 0});
+
+    for (int i = 0; i < 5; ++i) e.Step(1.0f / 60.0f);
+    gl->Finish();
+    auto t0 = std::chrono::steady_clock::now();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+      e.Step(1.0f / 60.0f);
+      gl->Finish();
+      ++frames;
+    }
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / static_cast<double>(frames);
+    state.counters["synced_ms"] = ms;
+    state.counters["fps"] = 1000.0 / ms;
+    state.counters["triangles"] = triangles;
+    state.counters["draws"] = gl->lastFrameStats().draws;
+    engine::RenderSystem::Get().SetBackend(nullptr);
+  }
+}
+BENCHMARK(BM_GlKitStadium)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 }  // namespace

@@ -274,7 +274,7 @@ void Stadium(Context& c) {
   low.width = c.options.size * 2;
   low.height = c.options.size * 3 / 2;
   c.Save(stadium.root, low, "stadium/lineup.png");
-  PreviewRenderer::Shot end = c.Shot({0, 4.0f, 50.0f}, 40.0f, 0.0f, 10.0f);
+  PreviewRenderer::Shot end = c.Shot({0, 4.0f, 50.0f}, 40.0f, 180.0f, 10.0f);
   end.fieldOfView = 55.0f;
   end.width = c.options.size * 2;
   end.height = c.options.size * 3 / 2;

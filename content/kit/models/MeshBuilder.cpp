@@ -267,4 +267,41 @@ std::shared_ptr<engine::Mesh> MeshBuilder::Build(const std::string& name, const 
   return mesh;
 }
 
+std::shared_ptr<engine::Mesh> MeshBuilder::BuildShared(const std::string& name) const {
+  auto mesh = std::make_shared<engine::Mesh>(name);
+  std::vector<int> remap(vertices_.size(), -1);
+  std::vector<Vector3> pos, nor;
+  std::vector<Vector2> uv;
+  std::vector<Color> col;
+  std::vector<std::vector<int>> subs(triangles_.size());
+  for (std::size_t s = 0; s < triangles_.size(); ++s) {
+    const auto& tris = triangles_[s];
+    for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
+      Vector3 face = Vector3::Cross(vertices_[static_cast<std::size_t>(tris[t + 1])].position - vertices_[static_cast<std::size_t>(tris[t])].position,
+                                    vertices_[static_cast<std::size_t>(tris[t + 2])].position - vertices_[static_cast<std::size_t>(tris[t])].position);
+      for (int k = 0; k < 3; ++k) {
+        int v = tris[t + static_cast<std::size_t>(k)];
+        int& out = remap[static_cast<std::size_t>(v)];
+        if (out < 0) {
+          out = static_cast<int>(pos.size());
+          pos.push_back(vertices_[static_cast<std::size_t>(v)].position);
+          nor.push_back(Vector3::zero());
+          uv.push_back(vertices_[static_cast<std::size_t>(v)].uv);
+          col.push_back(vertices_[static_cast<std::size_t>(v)].color);
+        }
+        nor[static_cast<std::size_t>(out)] += face;
+        subs[s].push_back(out);
+      }
+    }
+  }
+  for (auto& n : nor) n = n.normalized();
+  mesh->SetVertices(std::move(pos));
+  mesh->SetNormals(std::move(nor));
+  mesh->SetUVs(std::move(uv));
+  mesh->SetColors(std::move(col));
+  mesh->SetSubMeshCount(static_cast<int>(subs.size()));
+  for (std::size_t s = 0; s < subs.size(); ++s) mesh->SetTriangles(std::move(subs[s]), static_cast<int>(s));
+  return mesh;
+}
+
 }  // namespace content::kit

@@ -72,6 +72,9 @@ class MeshBuilder {
   // with `shapes`, the blend shapes "Muscle" and "Fat".
   std::shared_ptr<engine::Mesh> Build(const std::string& name, const std::vector<engine::Matrix4x4>& bindposes = {},
                                       bool shapes = false) const;
+  // A smooth mesh of the same triangles sharing their vertices (normals averaged at corners),
+  // for things seen from afar, where a third of the vertices draws faster.
+  std::shared_ptr<engine::Mesh> BuildShared(const std::string& name) const;
 
  private:
   std::vector<Vertex> vertices_;

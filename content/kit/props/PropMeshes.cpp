@@ -57,14 +57,15 @@ void Football(MeshBuilder& b) {
 void GoalPost(MeshBuilder& b) {
   P(b, kGoal);
   // A post behind the end line, a neck reaching forward, a crossbar and two uprights.
-  b.Cylinder({0, 0, -1.8f}, {0, 3.05f, -1.8f}, 0.09f, 0.08f, 8);
-  b.Cylinder({0, 3.05f, -1.8f}, {0, 3.05f, 0}, 0.07f, 0.07f, 8);
-  b.Cylinder({-2.82f, 3.05f, 0}, {2.82f, 3.05f, 0}, 0.06f, 0.06f, 8);
-  for (float x : {-2.82f, 2.82f}) b.Cylinder({x, 3.05f, 0}, {x, 9.5f, 0}, 0.05f, 0.04f, 8);
+  // A little thicker than life, so they read on a phone screen.
+  b.Cylinder({0, 0, -1.8f}, {0, 3.05f, -1.8f}, 0.16f, 0.14f, 8);
+  b.Cylinder({0, 3.05f, -1.8f}, {0, 3.05f, 0}, 0.12f, 0.12f, 8);
+  b.Cylinder({-2.82f, 3.05f, 0}, {2.82f, 3.05f, 0}, 0.11f, 0.11f, 8);
+  for (float x : {-2.82f, 2.82f}) b.Cylinder({x, 3.05f, 0}, {x, 9.5f, 0}, 0.09f, 0.08f, 8);
   P(b, Rgb(0xF04020));
   for (float x : {-2.82f, 2.82f}) b.Box({x, 9.6f, 0}, {0.02f, 0.5f, 0.2f});
   P(b, kWhite);
-  b.Cylinder({0, 0, -1.8f}, {0, 1.8f, -1.8f}, 0.16f, 0.16f, 8);
+  b.Cylinder({0, 0, -1.8f}, {0, 1.8f, -1.8f}, 0.24f, 0.24f, 8);
 }
 
 void Bench(MeshBuilder& b, bool rack) {
@@ -440,7 +441,7 @@ void Suitcase(MeshBuilder& b) {
 void Scoreboard(MeshBuilder& b) {
   b.SetSubmesh(0);
   P(b, kDark);
-  for (float x : {-3.5f, 3.5f}) b.Box({x, 4.0f, 0}, {0.4f, 8.0f, 0.4f});
+  for (float x : {-5.4f, 5.4f}) b.Box({x, 4.0f, 0}, {0.4f, 8.0f, 0.4f});
   b.Box({0, 9.5f, 0}, {12.0f, 4.0f, 0.6f});
   b.SetSubmesh(1);
   P(b, Rgb(0x203050));

@@ -158,7 +158,7 @@ std::array<MeshPtr, 3> CrowdMeshes(const StandShape& s, int kit, std::uint32_t s
     }
   }
   engine::Random::SetState(saved);
-  std::array<MeshPtr, 3> meshes{b[0].Build("CrowdCalm"), b[1].Build("CrowdCheerA"), b[2].Build("CrowdCheerB")};
+  std::array<MeshPtr, 3> meshes{b[0].BuildShared("CrowdCalm"), b[1].BuildShared("CrowdCheerA"), b[2].BuildShared("CrowdCheerB")};
   cache.emplace(key, meshes);
   return meshes;
 }

@@ -10,7 +10,10 @@
 #include "content/kit/models/OutfitMeshes.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/BoneMap.h"
+#include "engine/animation/FullBodyBipedIK.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Ragdoll.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/support/GameTestContext.h"
 
@@ -164,4 +167,32 @@ TEST(Humanoid, ACharacterWithAFullOutfitStaysUnderThreeThousandTriangles) {
     CharacterRig extra = CharacterFactory::Spawn(static_cast<CharacterKind>(k));
     EXPECT_LT(CharacterFactory::TriangleCount(extra.root), 3000) << CharacterKindName(static_cast<CharacterKind>(k));
   }
+}
+
+TEST(Humanoid, FullBodyIKReachesWithTheKitsArmsAndTheRagdollFalls) {
+  GameTestContext ctx;
+  CharacterRig rig = CharacterFactory::Spawn(CharacterKind::Player);
+  auto* ik = rig.root->AddComponent<engine::FullBodyBipedIK>();
+  engine::GameObject* target = ctx.Create("target");
+  target->transform()->SetPosition({0.35f, 1.5f, 0.4f});
+  ik->rightHandEffector().target = target->transform();
+  ik->rightHandEffector().positionWeight = 1.0f;
+  ctx.Frames(2);
+  EXPECT_LT((rig.bone(HumanBone::RightHand)->position() - target->transform()->position()).magnitude(), 0.03f);
+  ik->SetEnabled(false);
+
+  engine::GameObject* floor = ctx.Create("floor");
+  floor->AddComponent<engine::BoxCollider>()->SetSize({20, 1, 20});
+  floor->transform()->SetPosition({0, -0.5f, 0});
+  CharacterFactory::AddRagdoll(rig);
+  auto* ragdoll = rig.root->GetComponent<engine::Ragdoll>();
+  ASSERT_NE(ragdoll, nullptr);
+  EXPECT_EQ(ragdoll->bones().size(), 11u);
+  rig.animator->SetEnabled(false);
+  ragdoll->Activate({0, 0, 40}, engine::ForceMode::Impulse);
+  ctx.Seconds(3.0f);
+  engine::Vector3 hips = rig.bone(HumanBone::Hips)->position();
+  EXPECT_TRUE(std::isfinite(hips.y));
+  EXPECT_LT(hips.y, 0.5f);  // down on the ground
+  EXPECT_GT(hips.y, -0.1f);  // and not through it
 }
