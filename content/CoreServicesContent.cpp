@@ -60,7 +60,7 @@ void AddSounds(engine::GameObject* services) {
     engine::GameObject* object = engine::GameObject::Create(name, root->transform());
     auto* sound = object->AddComponent<SoundComponent>();
     sound->soundName = name;
-    sound->volume = 0.8f;
+    sound->volume = 0.6f;
     if (engine::AudioClip* clip = kit::KitAudio::Sound(name)) sound->clips.emplace_back(clip);
   }
 }
