@@ -77,6 +77,9 @@ void Engine::Step(float unscaledDeltaSeconds) {
   t.realtimeSinceStartup += unscaled;
   t.time += t.deltaTime;
 
+  inFrame_ = true;
+  // What was made since the last frame starts before anything can reach it.
+  RunStarts();
   MainThread::Drain();
   RunHooks(Phase::Input);
 
@@ -101,6 +104,7 @@ void Engine::Step(float unscaledDeltaSeconds) {
   ProcessDestroys();
   ProcessSceneOps();
   ProcessDestroys();
+  inFrame_ = false;
   RunHooks(Phase::FrameEnd);
   if (quitRequested_) Quit();
 }
@@ -445,8 +449,12 @@ void Engine::TearDown(GameObject* go) {
     const auto& kids = g->transform_->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
   }
+  // Every disable of the tree before any destroy. Its components are already marked dead, so
+  // the list of live components would be empty here.
   for (GameObject* g : nodes) {
-    for (Component* c : g->components()) {
+    for (std::size_t i = 0; i < g->components_.size(); ++i) {
+      Component* c = g->components_[i].get();
+      if (c->tornDown_) continue;
       if (auto* b = dynamic_cast<Behaviour*>(c)) Deactivate(b);
     }
   }
@@ -493,7 +501,8 @@ void Engine::MoveToScene(GameObject* root, int sceneHandle) {
   }
 }
 
-GameObject* Engine::CloneObject(GameObject* original, Transform* parent, bool worldPositionStays) {
+GameObject* Engine::CloneObject(GameObject* original, Transform* parent, bool worldPositionStays,
+                                const Prepare& prepare) {
   if (!IsAlive(original)) {
     Log::Error("The object you want to instantiate is null.");
     return nullptr;
@@ -549,13 +558,20 @@ GameObject* Engine::CloneObject(GameObject* original, Transform* parent, bool wo
   if (worldPositionStays || !parent) {
     root->transform_->SetPositionAndRotation(original->transform_->position(), original->transform_->rotation());
   }
+  if (prepare) prepare(*root);
   fixups.End();
   for (Component* c : copies) c->OnCloned(map);
   return root;
 }
 
-GameObject* Engine::InstantiatePrefab(const Prefab& prefab, Transform* parent, bool worldPositionStays) {
-  if (prefab.original()) return CloneObject(prefab.original(), parent, worldPositionStays);
+GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent, bool worldPositionStays,
+                                const Prepare& prepare) {
+  return InstantiatePrefab(prefab, parent, worldPositionStays, prepare);
+}
+
+GameObject* Engine::InstantiatePrefab(const Prefab& prefab, Transform* parent, bool worldPositionStays,
+                                      const Prepare& prepare) {
+  if (prefab.original()) return CloneObject(prefab.original(), parent, worldPositionStays, prepare);
   if (!prefab.builder()) {
     Log::Error("The object you want to instantiate is null.");
     return nullptr;
@@ -569,6 +585,7 @@ GameObject* Engine::InstantiatePrefab(const Prefab& prefab, Transform* parent, b
   }
   root->SetName(prefab.name() + "(Clone)");
   if (parent) root->transform_->SetParent(parent, worldPositionStays);
+  if (prepare && root->alive()) prepare(*root);
   return root;
 }
 
@@ -592,15 +609,15 @@ void Engine::ForEachObject(const std::function<bool(GameObject*)>& fn, bool incl
 
 // ---------------------------------------------------------------- scenes
 
-int Engine::CreateScene(const std::string& name, const std::string& path, int buildIndex) {
+int Engine::CreateScene(const std::string& name, const std::string& path, int buildIndex, int handle) {
   auto s = std::make_unique<SceneData>();
-  s->handle = nextSceneHandle_++;
+  s->handle = handle != 0 ? handle : nextSceneHandle_++;
   s->name = name;
   s->path = path;
   s->buildIndex = buildIndex;
-  int handle = s->handle;
+  int made = s->handle;
   scenes_.push_back(std::move(s));
-  return handle;
+  return made;
 }
 
 const SceneData* Engine::SceneRecord(int handle) const {
@@ -622,8 +639,12 @@ SceneData* Engine::FindScene(int handle) const {
 
 SceneData* Engine::TargetSceneForNewObjects() const {
   if (SceneData* s = FindScene(buildingScene_)) return s;
-  if (SceneData* s = FindScene(activeScene_)) return s;
-  if (!scenes_.empty()) return scenes_.front().get();
+  SceneData* active = FindScene(activeScene_);
+  if (active && !active->closing) return active;
+  for (auto& s : scenes_) {
+    if (!s->closing) return s.get();
+  }
+  if (active) return active;
   auto* self = const_cast<Engine*>(this);
   self->activeScene_ = self->CreateScene("Untitled", "", -1);
   return FindScene(activeScene_);
@@ -641,9 +662,16 @@ SceneData& Engine::DontDestroyScene() {
 void Engine::UnloadSceneNow(int handle) {
   SceneData* s = FindScene(handle);
   if (!s || s == dontDestroyScene_.get()) return;
-  std::vector<GameObject*> roots = s->roots;
-  for (GameObject* r : roots) Destroy(r, 0.0f);
-  ProcessDestroys();
+  // What its objects make as they go lands in it too and goes in the next round.
+  for (int round = 0; round <= 64 && !s->roots.empty(); ++round) {
+    if (round == 64) {
+      Log::Error("Scene '" + s->name + "' kept making objects while it unloaded; the last ones go elsewhere");
+      s->closing = true;
+    }
+    std::vector<GameObject*> roots = s->roots;
+    for (GameObject* r : roots) Destroy(r, 0.0f);
+    ProcessDestroys();
+  }
   Scene unloaded(handle);
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [handle](auto& p) { return p->handle == handle; });
   std::unique_ptr<SceneData> gone = std::move(*it);
@@ -670,6 +698,10 @@ void Engine::ProcessSceneOps() {
       p->op->Finish(false);
       continue;
     }
+    if (p->atFrameEnd) {
+      BuildScene(p->path, p->buildIndex, p->builder, p->mode, p->handle);
+      continue;
+    }
     if (!p->seen || !p->op->allowSceneActivation) {
       p->seen = true;
       p->op->SetProgress(0.9f);
@@ -684,13 +716,13 @@ void Engine::ProcessSceneOps() {
 }
 
 Scene Engine::BuildScene(const std::string& path, int buildIndex, const SceneManager::Builder& builder,
-                         LoadSceneMode mode) {
+                         LoadSceneMode mode, int reservedHandle) {
   if (mode == LoadSceneMode::Single) {
     std::vector<int> handles;
     for (auto& s : scenes_) handles.push_back(s->handle);
     for (int h : handles) UnloadSceneNow(h);
   }
-  int handle = CreateScene(SceneManager::NameOfPath(path), path, buildIndex);
+  int handle = CreateScene(SceneManager::NameOfPath(path), path, buildIndex, reservedHandle);
   int previousActive = activeScene_;
   if (mode == LoadSceneMode::Single || !FindScene(activeScene_)) activeScene_ = handle;
   int outerBuilding = buildingScene_;

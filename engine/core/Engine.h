@@ -26,10 +26,12 @@ class AsyncOperation;
 struct SceneData;
 
 // Points of the frame where engine modules plug in. One frame runs:
-// time advance, main-thread queue, Input, fixed steps (fixed updates, FixedPhysics, FixedEvents,
-// FixedWaits each), pending starts, updates, TaskResume, TweenUpdate, late updates, LateUpdateEnd,
-// Render, EndOfFrame, deferred destroys and scene activation, FrameEnd. BeforeFree runs whenever
-// destroyed objects have had their destroy calls and are about to be freed.
+// time advance, pending starts, main-thread queue, Input, fixed steps (fixed updates,
+// FixedPhysics, FixedEvents, FixedWaits each), pending starts again (of what was made since),
+// updates, TaskResume, TweenUpdate, late updates, LateUpdateEnd, Render, EndOfFrame, deferred
+// destroys and scene activation (with the scene loads asked for during the frame), FrameEnd.
+// BeforeFree runs whenever destroyed objects have had their destroy calls and are about to be
+// freed.
 enum class Phase : int {
   Input,
   FixedPhysics,
@@ -120,6 +122,11 @@ class Engine {
   Event<bool>& focusChanged() { return focusChanged_; }
   Event<>& quitting() { return quitting_; }
 
+  // Copies a template; `prepare` runs on the copy's root (placed under `parent`) before any
+  // awake and enable of the copy, so it can be put where it belongs first.
+  GameObject* Instantiate(const Prefab& prefab, Transform* parent, bool worldPositionStays,
+                          const std::function<void(GameObject&)>& prepare);
+
   // Every live object of the loaded scenes (pre-order), active ones only unless asked.
   void ForEachObject(const std::function<bool(GameObject*)>& fn, bool includeInactive) const;
 
@@ -165,6 +172,7 @@ class Engine {
     int handle = 0;
     std::shared_ptr<AsyncOperation> op;
     bool seen = false;  // a load activates on its second pass, a frame after it reported 0.9
+    bool atFrameEnd = false;  // a synchronous load asked for inside a frame: at this frame's end
   };
 
   // objects
@@ -181,8 +189,11 @@ class Engine {
   void TearDown(GameObject* go);
   void TearDownComponent(Component* c);
   void FreeObject(GameObject* go);
-  GameObject* CloneObject(GameObject* original, Transform* parent, bool worldPositionStays);
-  GameObject* InstantiatePrefab(const Prefab& prefab, Transform* parent, bool worldPositionStays);
+  using Prepare = std::function<void(GameObject&)>;
+  GameObject* CloneObject(GameObject* original, Transform* parent, bool worldPositionStays,
+                          const Prepare& prepare = nullptr);
+  GameObject* InstantiatePrefab(const Prefab& prefab, Transform* parent, bool worldPositionStays,
+                                const Prepare& prepare = nullptr);
   void MoveToScene(GameObject* root, int sceneHandle);
   void DestroyEverything();
 
@@ -196,10 +207,11 @@ class Engine {
   // scenes
   SceneData* FindScene(int handle) const;
   SceneData* TargetSceneForNewObjects() const;
-  int CreateScene(const std::string& name, const std::string& path, int buildIndex);
+  int CreateScene(const std::string& name, const std::string& path, int buildIndex, int handle = 0);
   void ProcessSceneOps();
   void UnloadSceneNow(int handle);
-  Scene BuildScene(const std::string& path, int buildIndex, const SceneManager::Builder& builder, LoadSceneMode mode);
+  Scene BuildScene(const std::string& path, int buildIndex, const SceneManager::Builder& builder, LoadSceneMode mode,
+                   int handle = 0);
   SceneData& DontDestroyScene();
 
   static Engine* current_;
@@ -210,6 +222,7 @@ class Engine {
   bool quitRequested_ = false;
   bool quitDone_ = false;
   bool paused_ = false;
+  bool inFrame_ = false;  // from the start of a frame to the end of its scene activation
   std::uint64_t nextSequence_ = 1;
   int batchDepth_ = 0;
   std::vector<Behaviour*> batchQueue_;

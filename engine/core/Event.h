@@ -46,26 +46,25 @@ class Event {
 
   EventToken Subscribe(Handler fn) { return Add(std::move(fn), nullptr, {}, nullptr); }
 
-  // Subscribes obj->method; Unsubscribe(obj, method) removes it again.
+  // Subscribes obj->method; Unsubscribe(obj, method) removes it again. A destroyed engine object
+  // subscribes nothing.
   template <class T>
   EventToken Subscribe(T* obj, void (T::*method)(Args...)) {
-    std::shared_ptr<LifeToken> life;
-    if constexpr (std::is_base_of_v<Object, T>) {
-      life = static_cast<Object*>(obj)->lifeToken();
-    } else if constexpr (std::is_polymorphic_v<T>) {
-      if (auto* o = dynamic_cast<Object*>(obj)) life = o->lifeToken();
-    }
+    std::shared_ptr<LifeToken> life = LifeOf(obj);
+    if (life && !life->target) return {};
     return Add([obj, method](Args... args) { (obj->*method)(args...); }, obj, MethodKey(method), std::move(life));
   }
 
   void Unsubscribe(const EventToken& token) {
     if (token.id) Remove(token.id);
   }
+  // Removes the subscription of this very object (not of a destroyed one that had its address).
   template <class T>
   void Unsubscribe(T* obj, void (T::*method)(Args...)) {
     auto key = MethodKey(method);
+    std::shared_ptr<LifeToken> life = LifeOf(obj);
     for (auto& s : state_->slots) {
-      if (!s->removed && s->owner == obj && s->method == key) {
+      if (!s->removed && s->owner == obj && s->life == life && s->method == key) {
         Remove(s->id);
         return;
       }
@@ -75,6 +74,7 @@ class Event {
   void Raise(Args... args) const {
     auto state = state_;  // a handler may replace or clear this event
     if (state->slots.empty()) return;
+    state->DropDead();
     auto snapshot = state->slots;
     for (auto& s : snapshot) {
       if (s->removed) continue;
@@ -88,8 +88,13 @@ class Event {
     for (auto& s : state_->slots) s->removed = true;
     state_->slots.clear();
   }
-  std::size_t Count() const { return state_->slots.size(); }
-  bool empty() const { return state_->slots.empty(); }
+  // Live subscriptions (those of destroyed objects do not count).
+  std::size_t Count() const {
+    std::size_t n = 0;
+    for (auto& slot : state_->slots) n += !slot->life || slot->life->target;
+    return n;
+  }
+  bool empty() const { return Count() == 0; }
 
  private:
   using Key = std::vector<unsigned char>;
@@ -107,9 +112,26 @@ class Event {
     std::shared_ptr<LifeToken> life;
     bool removed = false;
   };
+  template <class T>
+  static std::shared_ptr<LifeToken> LifeOf(T* obj) {
+    if constexpr (std::is_base_of_v<Object, T>) {
+      return obj ? static_cast<Object*>(obj)->lifeToken() : nullptr;
+    } else if constexpr (std::is_polymorphic_v<T>) {
+      if (auto* o = dynamic_cast<Object*>(obj)) return o->lifeToken();
+    }
+    return nullptr;
+  }
   struct State : detail::EventStateBase {
     std::vector<std::shared_ptr<Slot>> slots;
     std::uint64_t nextId = 1;
+    // The slots of destroyed objects would otherwise stay for ever.
+    void DropDead() {
+      std::erase_if(slots, [](const std::shared_ptr<Slot>& slot) {
+        if (!slot->life || slot->life->target) return false;
+        slot->removed = true;
+        return true;
+      });
+    }
     void Remove(std::uint64_t id) override {
       for (auto it = slots.begin(); it != slots.end(); ++it) {
         if ((*it)->id == id) {
@@ -122,6 +144,7 @@ class Event {
   };
 
   EventToken Add(Handler fn, const void* owner, Key method, std::shared_ptr<LifeToken> life) {
+    state_->DropDead();
     auto slot = std::make_shared<Slot>();
     slot->id = state_->nextId++;
     slot->fn = std::move(fn);

@@ -35,6 +35,8 @@ void MainThread::Drain() {
       work();
     } catch (const std::exception& e) {
       Log::Error(std::string("main-thread work failed: ") + e.what());
+    } catch (...) {
+      Log::Error("main-thread work failed");
     }
   }
 }

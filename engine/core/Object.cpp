@@ -58,13 +58,19 @@ GameObject* Object::Instantiate(const Prefab& original, Transform* parent, bool 
 
 GameObject* Object::Instantiate(const Prefab& original, const Vector3& position, const Quaternion& rotation,
                                 Transform* parent) {
-  GameObject* go = Engine::current().InstantiatePrefab(original, parent, false);
-  if (go) go->transform()->SetPositionAndRotation(position, rotation);
-  return go;
+  return Engine::current().InstantiatePrefab(
+      original, parent, false, [&](GameObject& root) { root.transform()->SetPositionAndRotation(position, rotation); });
 }
 
 GameObject* Object::Instantiate(GameObject* original, Transform* parent, bool worldPositionStays) {
   return Engine::current().CloneObject(original, parent, worldPositionStays);
+}
+
+GameObject* Object::Instantiate(GameObject* original, const Vector3& position, const Quaternion& rotation,
+                                Transform* parent) {
+  return Engine::current().CloneObject(original, parent, false, [&](GameObject& root) {
+    root.transform()->SetPositionAndRotation(position, rotation);
+  });
 }
 
 }  // namespace engine

@@ -46,6 +46,9 @@ class Object {
   static GameObject* Instantiate(const Prefab& original, const Vector3& position, const Quaternion& rotation,
                                  Transform* parent = nullptr);
   static GameObject* Instantiate(GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
+  // At a pose, the copy stands there before its awake and enable run.
+  static GameObject* Instantiate(GameObject* original, const Vector3& position, const Quaternion& rotation,
+                                 Transform* parent = nullptr);
   // Copies the template and returns the component of type T at the copy's root.
   template <class T>
   static T* InstantiateAs(const Prefab& original, Transform* parent = nullptr, bool worldPositionStays = false);

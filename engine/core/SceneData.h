@@ -17,6 +17,7 @@ struct SceneData {
   std::string path;
   int buildIndex = -1;
   bool loaded = true;
+  bool closing = false;  // unloading and refusing new objects
   std::vector<GameObject*> roots;
 };
 

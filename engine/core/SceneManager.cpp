@@ -104,7 +104,21 @@ Scene SceneManager::LoadScene(std::string_view nameOrPath, LoadSceneMode mode) {
     return Scene();
   }
   Builder copy = *builder;
-  return Engine::current().BuildScene(path, index, copy, mode);
+  Engine& e = Engine::current();
+  if (!e.inFrame_) return e.BuildScene(path, index, copy, mode);
+  // Inside a frame the objects of the scene it replaces may still be in use by the frame's
+  // passes: the scene is built at the end of the frame, under the handle given now.
+  auto pending = std::make_unique<Engine::PendingSceneOp>();
+  pending->kind = Engine::PendingSceneOp::Kind::Load;
+  pending->path = path;
+  pending->buildIndex = index;
+  pending->builder = std::move(copy);
+  pending->mode = mode;
+  pending->handle = e.nextSceneHandle_++;
+  pending->atFrameEnd = true;
+  Scene scene(pending->handle);
+  e.sceneOps_.push_back(std::move(pending));
+  return scene;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {

@@ -29,7 +29,8 @@ class SceneManager {
 
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view nameOrPath,
                                                         LoadSceneMode mode = LoadSceneMode::Single);
-  // Builds the scene inside this call (start-up and tests).
+  // Builds the scene inside this call when called outside a frame (start-up and tests). Inside
+  // a frame it is built at the end of the frame; the scene handle it gives is valid from then.
   static Scene LoadScene(std::string_view nameOrPath, LoadSceneMode mode = LoadSceneMode::Single);
   static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene);
   static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view nameOrPath);

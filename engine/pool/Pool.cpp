@@ -165,11 +165,13 @@ GameObject* SpawnCopy(const Prefab& prefab, Transform* parent, const Vector3* po
       Log::Warning("Pool: no copy of '" + prefab.name() + "' is left and its pool may not grow");
       return nullptr;
     }
-    go = Object::Instantiate(prefab, parent);
-    if (!go) return nullptr;
-    copy = &s.Track(go, t);
-    copy->spawned = true;
-    if (position) go->transform()->SetPositionAndRotation(*position, *rotation);
+    // Tracked at the template's pose, and placed before it wakes.
+    go = Engine::current().Instantiate(prefab, parent, false, [&](GameObject& root) {
+      copy = &s.Track(&root, t);
+      copy->spawned = true;
+      if (position) root.transform()->SetPositionAndRotation(*position, *rotation);
+    });
+    if (!go || !copy) return nullptr;
   }
   if (!go->alive()) return nullptr;
   CallPoolables(go, "OnSpawn", [](IPoolable* p) { p->OnSpawn(); });

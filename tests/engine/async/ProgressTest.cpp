@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/async/Progress.h"
+#include "engine/core/GameObject.h"
 #include "tests/support/GameTestContext.h"
 
 using namespace engine;
@@ -30,4 +31,35 @@ TEST(Progress, ReportsFromAnotherThreadArriveInOrderOnTheFrame) {
   Progress<float>().Report(1.0f);  // a sink without a handler drops reports
   ctx.Frame();
   EXPECT_EQ(seen.size(), 10u);
+}
+
+namespace {
+struct LoadingBar : Behaviour {
+  std::vector<float>* shown = nullptr;
+  void OnProgress(const float& p) { shown->push_back(p); }
+};
+}  // namespace
+
+TEST(Progress, AReportIsDroppedOnceItsOwnerIsDestroyed) {
+  GameTestContext ctx;
+  std::vector<float> shown;
+  auto* bar = ctx.Create("bar")->AddComponent<LoadingBar>();
+  bar->shown = &shown;
+  Progress<float> byMethod(bar, &LoadingBar::OnProgress);
+  Progress<float> byHandler(bar, [bar](const float& p) { bar->OnProgress(p * 10.0f); });
+  byMethod.Report(0.25f);
+  byHandler.Report(0.25f);
+  ctx.Frame();
+  EXPECT_EQ(shown, (std::vector<float>{0.25f, 2.5f}));
+  byMethod.Report(0.5f);
+  byHandler.Report(0.5f);
+  Object::Destroy(bar->gameObject());
+  ctx.Frame();  // the bar is freed at the end of this frame, before the reports are handled
+  std::thread late([byMethod, byHandler] {
+    byMethod.Report(0.75f);
+    byHandler.Report(0.75f);
+  });
+  late.join();
+  ctx.Frame();
+  EXPECT_EQ(shown, (std::vector<float>{0.25f, 2.5f}));
 }

@@ -126,7 +126,7 @@ TEST(Waits, EachWaitFinishesAtItsPointOfTheFrame) {
   RunDetached(PhaseWalk(&rec));
   ctx.Frames(4, 0.02f);  // one fixed step per frame
   EXPECT_EQ(rec.Joined(),
-            "update1 next1 late1 end1 "
+            "fixed1 update1 next1 late1 end1 "
             "fixed2 fixedwait2 update2 late2 "
             "fixed3 update3 late3 "
             "fixed4 update4 frames4 late4");

@@ -73,3 +73,23 @@ TEST(Event, CopyingAnEventCopiesNoSubscribers) {
   copy.Raise();
   EXPECT_EQ(heard, 0);
 }
+
+TEST(Event, SlotsOfDestroyedListenersGoAndUnsubscribeNamesTheLiveObject) {
+  duz::test::GameTestContext ctx;
+  Event<> ev;
+  auto* gone = ctx.Create()->AddComponent<Listener>();
+  ev.Subscribe(gone, &Listener::OnPing);
+  ev.Subscribe([] {});
+  Object::Destroy(gone->gameObject());
+  ev.Raise();
+  EXPECT_EQ(ev.Count(), 1u);  // only the plain handler is left
+  ev.Subscribe(gone, &Listener::OnPing);  // a dead object subscribes nothing
+  EXPECT_EQ(ev.Count(), 1u);
+  ctx.Frame();  // its memory is freed; a new listener may take its address
+  auto* fresh = ctx.Create()->AddComponent<Listener>();
+  ev.Subscribe(fresh, &Listener::OnPing);
+  ev.Unsubscribe(fresh, &Listener::OnPing);
+  ev.Raise();
+  EXPECT_EQ(fresh->heard, 0);
+  EXPECT_EQ(ev.Count(), 1u);
+}

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "tests/support/GameTestContext.h"
 
 using namespace engine;
@@ -21,6 +23,7 @@ class Recording : public Behaviour {
   std::function<void(Recording&)> onAwake;
   std::function<void(Recording&)> onStart;
   std::function<void(Recording&)> onUpdate;
+  bool recordFixed = false;
 
   int ExecutionOrder() const override { return order; }
 
@@ -37,6 +40,9 @@ class Recording : public Behaviour {
   void Update() override {
     Add("Update");
     if (onUpdate) onUpdate(*this);
+  }
+  void FixedUpdate() override {
+    if (recordFixed) Add("FixedUpdate");
   }
   void OnDisable() override { Add("OnDisable"); }
   void OnDestroy() override { Add("OnDestroy"); }
@@ -207,4 +213,83 @@ TEST(Lifecycle, ExceptionInUpdateIsLoggedAndOthersGoOn) {
   ctx.Frame();
   EXPECT_NE(ctx.recorder().Joined().find("good.Update"), std::string::npos);
   EXPECT_TRUE(ctx.log().Has("Update: boom", true));
+}
+
+namespace {
+// Notes where its object stands when it wakes and is enabled.
+struct PoseProbe : Behaviour {
+  Vector3 atAwake, atEnable;
+  Quaternion turnAtAwake;
+  void Awake() override {
+    atAwake = transform()->position();
+    turnAtAwake = transform()->rotation();
+  }
+  void OnEnable() override { atEnable = transform()->position(); }
+};
+}  // namespace
+
+TEST(Lifecycle, ACopyAtAPoseStandsThereBeforeItsAwakeAndEnable) {
+  GameTestContext ctx;
+  Prefab built("Probe", [](GameObject& root) {
+    root.transform()->SetPosition({9, 9, 9});
+    GameObject::Create("inner", root.transform())->AddComponent<PoseProbe>();
+  });
+  GameObject* live = Object::Instantiate(built);
+  const Vector3 at(1, 2, 3);
+  const Quaternion turn = Quaternion::Euler(0, 90, 0);
+  struct Case {
+    const char* name;
+    std::function<GameObject*()> copy;
+  };
+  const Case cases[] = {
+      {"template", [&] { return Object::Instantiate(built, at, turn); }},
+      {"template of a live object", [&] { return Object::Instantiate(Prefab::FromObject(live), at, turn); }},
+      {"live object", [&] { return Object::Instantiate(live, at, turn); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* copy = c.copy();
+    ASSERT_NE(copy, nullptr);
+    auto* probe = copy->GetComponentInChildren<PoseProbe>();
+    EXPECT_EQ(copy->transform()->position(), at);
+    EXPECT_EQ(probe->atAwake, at);
+    EXPECT_EQ(probe->atEnable, at);
+    EXPECT_TRUE(probe->turnAtAwake == turn);
+  }
+}
+
+TEST(Lifecycle, DestroyingATreeDisablesAllOfItBeforeAnyDestroy) {
+  GameTestContext ctx;
+  GameObject* parent = ctx.Create("parent");
+  AddRecording(parent, ctx.recorder(), "parent");
+  GameObject* child = ctx.Create("child", parent->transform());
+  AddRecording(child, ctx.recorder(), "child");
+  AddRecording(ctx.Create("grandchild", child->transform()), ctx.recorder(), "grandchild");
+  ctx.Frame();
+  ctx.recorder().Clear();
+  Object::Destroy(parent);
+  ctx.Frame();
+  EXPECT_EQ(ctx.recorder().Joined(),
+            "parent.OnDisable child.OnDisable grandchild.OnDisable parent.OnDestroy child.OnDestroy "
+            "grandchild.OnDestroy");
+}
+
+TEST(Lifecycle, PendingStartsRunAtTheFramesBeginningAndAgainBeforeTheUpdates) {
+  GameTestContext ctx;
+  auto* early = AddRecording(ctx.Create("early"), ctx.recorder(), "early");
+  early->recordFixed = true;
+  // One made by a fixed update starts before the updates, with no fixed update of its own that step.
+  bool made = false;
+  early->onStart = [&](Recording&) {
+    ctx.engine().AddHook(Phase::FixedPhysics, [&] {
+      if (made) return;
+      made = true;
+      AddRecording(GameObject::Create("late"), ctx.recorder(), "late")->recordFixed = true;
+    });
+  };
+  ctx.Frame(0.02f);
+  ctx.Frame(0.02f);
+  EXPECT_EQ(ctx.recorder().Joined(),
+            "early.Start early.FixedUpdate late.Start early.Update late.Update "
+            "early.FixedUpdate late.FixedUpdate early.Update late.Update");
 }

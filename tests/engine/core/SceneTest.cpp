@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "tests/support/GameTestContext.h"
@@ -20,6 +23,36 @@ struct Marker : Behaviour {
   void OnDestroy() override {
     if (rec) rec->Add(label + ".OnDestroy");
   }
+};
+
+// Writes its updates and its end, and runs `onUpdate` in its update.
+struct Stepper : Behaviour {
+  duz::test::Recorder* rec = nullptr;
+  std::string label;
+  std::function<void()> onUpdate;
+  void Update() override {
+    rec->Add(label + ".Update");
+    if (onUpdate) onUpdate();
+  }
+  void LateUpdate() override { rec->Add(label + ".LateUpdate"); }
+  void OnDestroy() override { rec->Add(label + ".OnDestroy"); }
+};
+
+Stepper* AddStepper(const std::string& label, duz::test::Recorder& rec) {
+  auto* s = GameObject::Create(label)->AddComponent<Stepper>();
+  s->rec = &rec;
+  s->label = label;
+  return s;
+}
+
+// Its object, on going, leaves a new object behind that counts its own updates.
+struct Litterer : Behaviour {
+  int* orphanUpdates = nullptr;
+  struct Orphan : Behaviour {
+    int* updates = nullptr;
+    void Update() override { ++*updates; }
+  };
+  void OnDestroy() override { GameObject::Create("orphan")->AddComponent<Orphan>()->updates = orphanUpdates; }
 };
 
 void RegisterScene(const std::string& path, duz::test::Recorder& rec) {
@@ -120,4 +153,62 @@ TEST(Scenes, ObjectsCreatedWhileBuildingGoIntoTheNewScene) {
   ASSERT_NE(inside, nullptr);
   EXPECT_EQ(inside->scene(), s);
   EXPECT_EQ(s.rootCount(), 1);
+}
+
+TEST(Scenes, ALoadAskedForInsideAFrameHappensAtTheFramesEnd) {
+  GameTestContext ctx;
+  auto& rec = ctx.recorder();
+  RegisterScene("Tests/Scenes/Next", rec);
+  Stepper *loader = nullptr, *after = nullptr;
+  SceneManager::Register("Tests/Scenes/Here", [&] {
+    loader = AddStepper("loader", rec);
+    after = AddStepper("after", rec);
+  });
+  ctx.LoadScene("Here");
+  ctx.Frame();
+  rec.Clear();
+  Scene next;
+  loader->onUpdate = [&] {
+    loader->onUpdate = nullptr;
+    next = SceneManager::LoadScene("Next");
+    EXPECT_FALSE(next.IsValid());  // not yet
+  };
+  ctx.Frame();
+  EXPECT_EQ(rec.Joined(),
+            "loader.Update after.Update loader.LateUpdate after.LateUpdate loader.OnDestroy after.OnDestroy Next.Awake");
+  EXPECT_TRUE(next.IsValid());
+  EXPECT_EQ(SceneManager::GetActiveScene(), next);
+  // Outside a frame it happens at once.
+  EXPECT_TRUE(SceneManager::LoadScene("Here").IsValid());
+  EXPECT_NE(GameObject::Find("loader"), nullptr);
+}
+
+TEST(Scenes, AnUnloadAlsoTakesWhatIsCreatedWhileItRuns) {
+  GameTestContext ctx;
+  int orphanUpdates = 0;
+  SceneManager::Register("Tests/Scenes/Littered", [&] {
+    GameObject::Create("litterer")->AddComponent<Litterer>()->orphanUpdates = &orphanUpdates;
+  });
+  SceneManager::Register("Tests/Scenes/Clean", [] {});
+  struct Case {
+    const char* name;
+    std::function<void()> leave;
+  };
+  const Case cases[] = {
+      {"single load", [] { SceneManager::LoadScene("Clean"); }},
+      {"unload of the active scene", [] {
+         SceneManager::UnloadSceneAsync(SceneManager::GetActiveScene());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ctx.LoadScene("Clean");
+    Scene littered = ctx.LoadScene("Littered", LoadSceneMode::Additive);
+    SceneManager::SetActiveScene(littered);
+    ctx.Frame();
+    c.leave();
+    ctx.Frames(3);
+    EXPECT_EQ(GameObject::Find("orphan"), nullptr);
+    EXPECT_EQ(orphanUpdates, 0);
+  }
 }

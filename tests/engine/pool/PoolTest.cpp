@@ -23,6 +23,7 @@ class Piece : public Behaviour, public IPoolable {
   std::string label = "p";
   int spawns = 0;
   int despawns = 0;
+  Vector3 atEnable;
   void OnSpawn() override {
     ++spawns;
     Add("OnSpawn");
@@ -34,7 +35,10 @@ class Piece : public Behaviour, public IPoolable {
 
  protected:
   void Awake() override { Add("Awake"); }
-  void OnEnable() override { Add("OnEnable"); }
+  void OnEnable() override {
+    Add("OnEnable");
+    atEnable = transform()->position();
+  }
   void OnDisable() override { Add("OnDisable"); }
 
  private:
@@ -108,6 +112,16 @@ TEST_F(PoolTest, SpawnWithAPoseSetsTheWorldPose) {
   EXPECT_EQ(go->transform()->parent(), parent->transform());
   EXPECT_LT(Vector3::Distance(go->transform()->position(), {1, 1, 1}), 1e-4f);
   EXPECT_LT(Quaternion::Angle(go->transform()->rotation(), Quaternion::Euler({0, 90, 0})), 0.01f);
+
+  // A fresh copy and a reused one stand at their pose before they are enabled.
+  GameObject* first = Pool::Spawn(coin, Vector3(5, 0, 0), Quaternion::identity());
+  EXPECT_EQ(first->GetComponent<Piece>()->atEnable, Vector3(5, 0, 0));
+  Pool::Despawn(first);
+  ASSERT_EQ(Pool::Spawn(coin, Vector3(0, 7, 0), Quaternion::identity()), first);
+  EXPECT_EQ(first->GetComponent<Piece>()->atEnable, Vector3(0, 7, 0));
+  Pool::Despawn(first);
+  ASSERT_EQ(Pool::Spawn(coin), first);
+  EXPECT_EQ(first->transform()->localPosition(), Vector3(1, 2, 3)) << "back at the template's pose";
 }
 
 TEST_F(PoolTest, APoolThatMayNotGrowHandsOutOnlyWhatItKeeps) {

@@ -263,3 +263,24 @@ TEST_F(EventSystemTest, AHandlerThatDestroysItsObjectStopsItsEvents) {
   ui.Tap({400, 300});
   EXPECT_EQ(Take(), (Calls{"box enter", "box down"}));
 }
+
+namespace {
+class StartingProbe : public Behaviour, public IPointerDownHandler {
+ public:
+  explicit StartingProbe(std::vector<std::string>* log) : log_(log) {}
+  void Start() override { log_->push_back("start"); }
+  void OnPointerDown(PointerEventData&) override { log_->push_back("down"); }
+
+ private:
+  std::vector<std::string>* log_;
+};
+}  // namespace
+
+TEST_F(EventSystemTest, APointerEventWaitsForTheHandlersStart) {
+  Graphic* box = UiBuilder::CreatePanel("fresh", ui.root, Color::white(), {100, 100});
+  box->rectTransform()->SetPosition({400, 300, 0});
+  box->gameObject()->AddComponent<StartingProbe>(&log);
+  ui.Down(0, {400, 300});  // seen in the same frame as the box's start
+  ui.Frame();
+  EXPECT_EQ(Take(), (Calls{"start", "down"}));
+}
