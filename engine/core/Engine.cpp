@@ -78,9 +78,9 @@ void Engine::Step(float unscaledDeltaSeconds) {
   t.time += t.deltaTime;
 
   inFrame_ = true;
-  // What was made since the last frame starts before anything can reach it.
-  RunStarts();
   MainThread::Drain();
+  // What was made since the last frame (or by the queued work) starts before anything can reach it.
+  RunStarts();
   RunHooks(Phase::Input);
 
   while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-7) {

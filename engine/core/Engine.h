@@ -26,7 +26,7 @@ class AsyncOperation;
 struct SceneData;
 
 // Points of the frame where engine modules plug in. One frame runs:
-// time advance, pending starts, main-thread queue, Input, fixed steps (fixed updates,
+// time advance, main-thread queue, pending starts, Input, fixed steps (fixed updates,
 // FixedPhysics, FixedEvents, FixedWaits each), pending starts again (of what was made since),
 // updates, TaskResume, TweenUpdate, late updates, LateUpdateEnd, Render, EndOfFrame, deferred
 // destroys and scene activation (with the scene loads asked for during the frame), FrameEnd.
