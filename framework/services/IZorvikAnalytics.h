@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "framework/common/AdAction.h"
+#include "framework/common/AdType.h"
 #include "framework/common/EndType.h"
 #include "framework/common/StartType.h"
 #include "framework/services/ExtraParams.h"
@@ -46,6 +48,41 @@ class IZorvikAnalytics {
   virtual void ABTestStartParlen(const std::string& key, const std::string& variant) = 0;
   virtual void ABTestFinishParlen(const std::string& key, const std::string& variant) = 0;
   virtual void LogPostInstallEvent(const std::string& name) = 0;
+  // Switches the consent of the SDK sinks.
+  virtual void SetConsent(bool consent) = 0;
+
+  // ---- ads: what the ad layer reports
+  // One paid impression of the mediation: "custom_ad_impression" to every sink, then
+  // OnImpressionTracked. `extras` (null: none) must not repeat the four standard keys.
+  virtual void OnMaxImpressionTracked(double revenue, const std::string& networkName, const std::string& adUnitId,
+                                      const std::string& adType, const std::string& placement,
+                                      const std::string& placementName, const ExtraParams& extras = {}) = 0;
+  virtual void OnIronsourceImpressionTracked(double revenue, const std::string& networkName,
+                                             const std::string& adUnit, const std::string& placement,
+                                             const std::string& placementName, const ExtraParams& extras = {}) = 0;
+  virtual void OnParlenImpressionTracked(double revenue, const std::string& networkName, const std::string& adUnit,
+                                         const std::string& placement, const std::string& placementName,
+                                         const ExtraParams& extras = {}) = 0;
+  virtual void OnBannerRefresh() = 0;
+  virtual void OnInterstitialShown(const std::string& placement) = 0;
+  // "portfolio_trigger" with the placement.
+  virtual void OnPortfolioShown(const std::string& placement) = 0;
+  // "rewarded_trigger" with the placement and the extras (null: none).
+  virtual void OnRewardedShown(const std::string& placement, const ExtraParams& extras = {}) = 0;
+  virtual void OnRewardedComplete(const std::string& placement) = 0;
+  // Ad events of the analytics SDK, with the impression's mediation type and placement.
+  virtual void OnInterstitialShown(const ImpressionData& data) = 0;
+  virtual void OnInterstitialClicked(const ImpressionData& data) = 0;
+  virtual void OnRewardedShown(const ImpressionData& data) = 0;
+  virtual void OnRewardedClicked(const ImpressionData& data) = 0;
+  virtual void OnBannerShow(const ImpressionData& data) = 0;
+  virtual void OnBannerClick(const ImpressionData& data) = 0;
+  virtual void TrackAdEvent(Common::AdAction adAction, Common::AdType adType, const std::string& mediationType,
+                            const std::string& placement, const ExtraParams& customFields = {}) = 0;
+
+  // ---- A/B tests of game code
+  virtual void ABTestStart(const std::string& key, const ParamValue& value) = 0;
+  virtual void ABTestFinish(const std::string& key, const ParamValue& value) = 0;
 };
 
 }  // namespace RuzaduVaved::Framework::Analytics

@@ -90,6 +90,56 @@ class FakeZorvikAnalytics : public RuzaduVaved::Framework::Analytics::IZorvikAna
     Record("ABTestFinishParlen " + key + " " + variant);
   }
   void LogPostInstallEvent(const std::string& name) override { Record("LogPostInstallEvent " + name); }
+  void SetConsent(bool consent) override { Record("Analytics.SetConsent " + std::to_string(consent)); }
+
+  using ImpressionData = RuzaduVaved::Framework::Analytics::ImpressionData;
+  void OnMaxImpressionTracked(double revenue, const std::string& network, const std::string& adUnitId,
+                              const std::string& adType, const std::string& placement, const std::string& placementName,
+                              const ExtraParams& extras) override {
+    Record("OnMaxImpressionTracked " + std::to_string(revenue) + " " + network + " " + adUnitId + " " + adType + " " +
+           placement + " " + placementName + " " + extras.dump());
+  }
+  void OnIronsourceImpressionTracked(double revenue, const std::string& network, const std::string& adUnit,
+                                     const std::string& placement, const std::string& placementName,
+                                     const ExtraParams& extras) override {
+    Record("OnIronsourceImpressionTracked " + std::to_string(revenue) + " " + network + " " + adUnit + " " +
+           placement + " " + placementName + " " + extras.dump());
+  }
+  void OnParlenImpressionTracked(double revenue, const std::string& network, const std::string& adUnit,
+                                 const std::string& placement, const std::string& placementName,
+                                 const ExtraParams& extras) override {
+    Record("OnParlenImpressionTracked " + std::to_string(revenue) + " " + network + " " + adUnit + " " + placement +
+           " " + placementName + " " + extras.dump());
+  }
+  void OnBannerRefresh() override { Record("OnBannerRefresh"); }
+  void OnInterstitialShown(const std::string& placement) override { Record("OnInterstitialShown " + placement); }
+  void OnPortfolioShown(const std::string& placement) override { Record("OnPortfolioShown " + placement); }
+  void OnRewardedShown(const std::string& placement, const ExtraParams& extras) override {
+    Record("OnRewardedShown " + placement + " " + extras.dump());
+  }
+  void OnRewardedComplete(const std::string& placement) override { Record("OnRewardedComplete " + placement); }
+  void OnInterstitialShown(const ImpressionData& d) override { RecordAd("OnInterstitialShown", d); }
+  void OnInterstitialClicked(const ImpressionData& d) override { RecordAd("OnInterstitialClicked", d); }
+  void OnRewardedShown(const ImpressionData& d) override { RecordAd("OnRewardedShown", d); }
+  void OnRewardedClicked(const ImpressionData& d) override { RecordAd("OnRewardedClicked", d); }
+  void OnBannerShow(const ImpressionData& d) override { RecordAd("OnBannerShow", d); }
+  void OnBannerClick(const ImpressionData& d) override { RecordAd("OnBannerClick", d); }
+  void TrackAdEvent(RuzaduVaved::Framework::Common::AdAction action, RuzaduVaved::Framework::Common::AdType type,
+                    const std::string& mediation, const std::string& placement, const ExtraParams& fields) override {
+    Record("TrackAdEvent " + std::to_string(static_cast<int>(action)) + " " + std::to_string(static_cast<int>(type)) +
+           " " + mediation + " " + placement + " " + fields.dump());
+  }
+  void ABTestStart(const std::string& key, const ParamValue& value) override {
+    Record("ABTestStart " + key + " " + value.dump());
+  }
+  void ABTestFinish(const std::string& key, const ParamValue& value) override {
+    Record("ABTestFinish " + key + " " + value.dump());
+  }
+
+ private:
+  void RecordAd(const std::string& call, const ImpressionData& d) {
+    Record(call + " impression " + d.MediationType + " " + d.Placement);
+  }
 };
 
 }  // namespace duz::test
