@@ -25,7 +25,8 @@ int CurrentLevelNumber() {
 }  // namespace
 
 void LevelHandlerBase<LevelBase>::OnEnable() {
-  if (auto* game = Zorvik::GetService<GameService>()) {
+  auto* game = Zorvik::GetService<GameService>();
+  if (game) {
     game->OnGameStateChanged.Unsubscribe(gameStateToken);
     gameStateToken = game->OnGameStateChanged.Subscribe(this, &LevelHandlerBase::GameStateChanged);
   }
@@ -33,6 +34,9 @@ void LevelHandlerBase<LevelBase>::OnEnable() {
   if (registered) return;
   registered = true;
   if (auto* levels = Zorvik::GetService<LevelService>()) levels->RegisterLevelHandler(this);
+  // A level that comes up after the game has started (a level scene still loading when play
+  // was pressed) would otherwise never hear the start.
+  if (game && game->IsGamePlaying()) StartLevel();
 }
 
 void LevelHandlerBase<LevelBase>::OnDisable() {

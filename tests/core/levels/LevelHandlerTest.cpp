@@ -205,6 +205,19 @@ TEST_F(LevelHandlerTest, AHandlerEnabledAgainIsNotRegisteredTwice) {
   EXPECT_EQ(levels->CurrentLevelNumber(), 1);
 }
 
+TEST_F(LevelHandlerTest, ALevelThatComesUpAfterTheStartStartsAtOnce) {
+  Settings("{}");
+  LoadGame({MakeTemplateLevel({"one", {"g1"}, {"g1"}})});
+  engine::Object::Destroy(Handler()->HandlerObject());
+  ctx.Frame();
+  game->StartGame();
+  levels->CurrentLevel()->LoadLevel();  // as a level scene whose load ends after the start
+  EXPECT_TRUE(Handler()->IsStarted());
+  EXPECT_TRUE(Handler()->CurrentMiniGame()->IsStarted());
+  Complete(false);
+  EXPECT_EQ(game->CurrentGameState(), GameState::Won);
+}
+
 TEST_F(LevelHandlerTest, AHandlerGivenALevelOfAnotherTypeRunsWithoutMiniGames) {
   Settings("{}");
   auto level = MakeTemplateLevel({"one", {"g1"}, {}});
