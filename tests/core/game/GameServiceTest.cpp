@@ -84,26 +84,26 @@ TEST_F(GameServiceTest, EachOperationReportsSetsTheStateShowsItsMenuAndMovesTheN
     const char* name;
     GameState from;
     bool fitness;
-    void (GameService::*operation)();
+    void (*operation)(GameService&);
     const char* calls;
     int number;
   };
   const Case cases[] = {
-      {"start", GameState::Ready, false, &GameService::StartGame,
+      {"start", GameState::Ready, false, [](GameService& g) { g.StartGame(); },
        "Ads.OnGameStarted, Analytics.OnGameStarted 4 lvl 0 {\"level_set_id\":\"set\"}, state Playing, menu GamePlay", 4},
-      {"pause", GameState::Playing, false, &GameService::PauseGame, "state Paused, menu Pause", 4},
-      {"resume", GameState::Paused, false, &GameService::ResumeGame, "state Playing, menu GamePlay", 4},
-      {"win", GameState::Playing, false, &GameService::WinGame,
+      {"pause", GameState::Playing, false, [](GameService& g) { g.PauseGame(); }, "state Paused, menu Pause", 4},
+      {"resume", GameState::Paused, false, [](GameService& g) { g.ResumeGame(); }, "state Playing, menu GamePlay", 4},
+      {"win", GameState::Playing, false, [](GameService& g) { g.WinGame(); },
        "Ads.IncreaseInterstitialCounter, Analytics.OnGamePlayed 4 lvl 0 {\"level_set_id\":\"set\"}, state Won, menu GameWon", 5},
-      {"fitness win", GameState::Playing, true, &GameService::WinGame,
+      {"fitness win", GameState::Playing, true, [](GameService& g) { g.WinGame(); },
        "Ads.IncreaseInterstitialCounter, Analytics.OnGamePlayed 4 lvl 0 {\"level_set_id\":\"set\"}, state Won, menu GameWon", 4},
-      {"fail", GameState::Playing, false, &GameService::FailGame,
+      {"fail", GameState::Playing, false, [](GameService& g) { g.FailGame(); },
        "Ads.IncreaseInterstitialCounter, Analytics.OnGamePlayed 4 lvl 1 {\"level_set_id\":\"set\"}, state Failed, menu GameFail", 4},
-      {"skip after a failure", GameState::Failed, false, &GameService::SkipGame,
+      {"skip after a failure", GameState::Failed, false, [](GameService& g) { g.SkipGame(); },
        "Ads.OnGameStarted, Analytics.OnGameStarted 4 lvl 0 {\"level_set_id\":\"set\"}, Ads.IncreaseInterstitialCounter, Analytics.OnGamePlayed 4 lvl 3 {\"level_set_id\":\"set\"}, state Skipped", 5},
-      {"skip while playing", GameState::Playing, false, &GameService::SkipGame,
+      {"skip while playing", GameState::Playing, false, [](GameService& g) { g.SkipGame(); },
        "Ads.IncreaseInterstitialCounter, Analytics.OnGamePlayed 4 lvl 3 {\"level_set_id\":\"set\"}, state Skipped", 5},
-      {"fitness skip", GameState::Playing, true, &GameService::SkipGame,
+      {"fitness skip", GameState::Playing, true, [](GameService& g) { g.SkipGame(); },
        "Ads.IncreaseInterstitialCounter, Analytics.OnGamePlayed 4 lvl 3 {\"level_set_id\":\"set\"}, state Skipped", 5},
   };
   data->IsNewUser(false);
@@ -113,7 +113,7 @@ TEST_F(GameServiceTest, EachOperationReportsSetsTheStateShowsItsMenuAndMovesTheN
     levels->fitness = c.fitness;
     game->CurrentGameState(c.from);
     ctx.recorder().Clear();
-    (game->*c.operation)();
+    c.operation(*game);
     EXPECT_EQ(ctx.recorder().Joined(", "), c.calls);
     EXPECT_EQ(levels->number, c.number);
   }
