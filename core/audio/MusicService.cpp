@@ -4,7 +4,7 @@
 
 #include "core/audio/AudioName.h"
 #include "core/save/SaveService.h"
-#include "engine/async/Sequence.h"
+#include "engine/async/StartSequence.h"
 #include "engine/async/Waits.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/async/Sequence.h"
+#include "engine/async/StartSequence.h"
 #include "engine/async/Waits.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

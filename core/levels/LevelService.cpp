@@ -10,7 +10,7 @@
 #include "core/save/SaveService.h"
 #include "framework/facade/ZorvikFramework.h"
 #include "core/scenes/SceneService.h"
-#include "engine/async/Sequence.h"
+#include "engine/async/StartSequence.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/settings/ZorvikFrameworkSettings.h"

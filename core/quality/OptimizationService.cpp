@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/save/SaveService.h"
-#include "engine/async/Sequence.h"
+#include "engine/async/StartSequence.h"
 #include "engine/async/Waits.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"

@@ -4,7 +4,7 @@
 
 #include "framework/facade/ZorvikFramework.h"
 #include "engine/async/AsyncOperationAwaiter.h"
-#include "engine/async/Sequence.h"
+#include "engine/async/StartSequence.h"
 #include "engine/async/Waits.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"

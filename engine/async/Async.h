@@ -12,7 +12,7 @@
 #include "engine/async/OperationCanceledException.h"
 #include "engine/async/Progress.h"
 #include "engine/async/Run.h"
-#include "engine/async/Sequence.h"
+#include "engine/async/StartSequence.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskHandle.h"
 #include "engine/async/TimeoutException.h"

@@ -1,6 +1,6 @@
 #include "ui/rewards/ZorvikFlowPiece.h"
 
-#include "engine/async/Sequence.h"
+#include "engine/async/StartSequence.h"
 #include "engine/async/Waits.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

@@ -6,7 +6,7 @@
 #include "core/currency/CurrencyService.h"
 #include "core/registry/Zorvik.h"
 #include "core/utilities/DoubleExtensions.h"
-#include "engine/async/Sequence.h"
+#include "engine/async/StartSequence.h"
 #include "engine/async/Waits.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"

@@ -15,7 +15,7 @@
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputScript.h"
 #include "engine/math/Rect.h"
-#include "tests/engine/gestures/ExpectNear.h"
+#include "tests/support/ExpectNear.h"
 #include "tests/support/GameTestContext.h"
 
 using namespace engine;

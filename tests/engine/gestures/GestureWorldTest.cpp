@@ -12,7 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/SphereCollider.h"
-#include "tests/engine/gestures/ExpectNear.h"
+#include "tests/support/ExpectNear.h"
 #include "tests/support/GameTestContext.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/async/Run.h"
-#include "engine/async/Sequence.h"
+#include "engine/async/StartSequence.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/async/Waits.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "engine/async/Sequence.h"
+#include "engine/async/StartSequence.h"
 
 #include "engine/async/Run.h"
 #include "engine/async/TaskScheduler.h"
