@@ -29,6 +29,7 @@ struct RenderVertex {
 struct GeometryBuffer {
   std::uint64_t id = 0;       // stable for the source
   std::uint64_t version = 0;  // changes with the contents
+  std::uint64_t indexVersion = 0;  // changes with the indices (not when only vertices move)
   std::vector<RenderVertex> vertices;
   std::vector<std::uint32_t> indices;
   struct Range {

@@ -55,6 +55,7 @@ struct GlBackend::Impl {
   struct GpuGeometry {
     GLuint vao = 0, vbo = 0, ibo = 0;
     std::uint64_t version = 0;
+    std::uint64_t indexVersion = 0;
     std::int64_t lastUsed = 0;
   };
   std::unordered_map<std::uint64_t, GpuGeometry> geometry;
@@ -277,8 +278,12 @@ struct GlBackend::Impl {
     gl.BindBuffer(GL_ARRAY_BUFFER, g.vbo);
     gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(src.vertices.size() * sizeof(RenderVertex)), src.vertices.data(),
                   usage);
-    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(src.indices.size() * sizeof(std::uint32_t)),
-                  src.indices.data(), usage);
+    // The indices stay when only the vertices moved (a skinned mesh bending); 0 means unknown.
+    if (src.indexVersion == 0 || src.indexVersion != g.indexVersion) {
+      gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(src.indices.size() * sizeof(std::uint32_t)),
+                    src.indices.data(), usage);
+      g.indexVersion = src.indexVersion;
+    }
     g.version = src.version;
   }
 

@@ -34,6 +34,8 @@ struct GeometryCache : EngineModule {
   struct Entry {
     GeometryBuffer buffer;
     std::int64_t lastUsed = 0;
+    const Mesh* mesh = nullptr;  // what the buffer was built from, at that version
+    std::uint64_t meshVersion = 0;
   };
   std::unordered_map<std::uint64_t, Entry> entries;
   std::int64_t lastSweep = 0;
@@ -52,10 +54,22 @@ struct GeometryCache : EngineModule {
     e.lastUsed = Time::frameCount();
     if (e.buffer.id == id && e.buffer.version == version) return e.buffer;
     GeometryBuffer& g = e.buffer;
-    g.id = id;
-    g.version = version;
     const auto& p = positions ? *positions : mesh.vertices();
     const auto& n = normals ? *normals : mesh.normals();
+    if (g.id == id && e.mesh == &mesh && e.meshVersion == mesh.version() && g.vertices.size() == p.size()) {
+      // A skinned mesh bent again: only its positions and normals changed.
+      for (std::size_t i = 0; i < p.size(); ++i) {
+        g.vertices[i].position = p[i];
+        g.vertices[i].normal = i < n.size() ? n[i] : Vector3::back();
+      }
+      g.version = version;
+      return g;
+    }
+    g.id = id;
+    g.version = version;
+    g.indexVersion = NextContentVersion();
+    e.mesh = &mesh;
+    e.meshVersion = mesh.version();
     const auto& uv = mesh.uv();
     const auto& col = mesh.colors();
     g.vertices.resize(p.size());

@@ -133,6 +133,11 @@ TEST(Capture, BlendShapesChangeWhatIsDrawn) {
   auto shot = scene.Capture();
   ExpectColor(shot->GetPixel32(32, 32), Color32(0, 0, 255, 255));
   ExpectColor(shot->GetPixel32(32 + 18, 32), Color32(255, 255, 255, 255));
+  // Bent back: the renderer's buffer is refreshed in place, positions and all.
+  smr->SetBlendShapeWeight(0, 0);
+  shot = scene.Capture();
+  ExpectColor(shot->GetPixel32(32, 32), Color32(255, 255, 255, 255));
+  ExpectColor(shot->GetPixel32(32 + 18, 32), Color32(0, 0, 255, 255));
 }
 
 TEST(Capture, TheCpuPainterDrawsClippedQuadsAndText) {
