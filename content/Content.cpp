@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/CoreServicesContent.h"
+#include "content/career/CareerAssets.h"
 #include "content/FirstSceneContent.h"
 #include "content/FrameworkSettingsContent.h"
 #include "content/GameSceneContent.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
   kit::KitAudio::Register();
   RegisterGameSettings();
   RegisterCoreServiceAssets();
+  RegisterCareerAssets();
   RegisterFrameworkSettings();
   RegisterFirstScene();
   RegisterMainScene();

@@ -7,6 +7,7 @@
 #include "content/GameSceneMenus.h"
 #include "content/GameSceneUiContent.h"
 #include "content/KitStageContent.h"
+#include "content/career/CareerServices.h"
 #include "content/widgets/KitWidgets.h"
 #include "content/kit/look/SceneLook.h"
 #include "content/kit/ui/Palette.h"
@@ -180,6 +181,7 @@ const std::vector<std::function<void(GameSceneParts&)>>& Sections() {
       BuildMenus,
       [](GameSceneParts& parts) { AddGameSceneServices(parts.camera, parts.services, parts.canvas); },
       [](GameSceneParts& parts) { AddGameSceneUi(parts.canvas, parts.services); },
+      [](GameSceneParts& parts) { AddCareerServices(parts.services); },
       BuildLoadingPanel,
   };
   return sections;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class Image;
+}
+
+namespace RuzaduVaved {
+
+// The muscle-mass panel's arrow: hidden when it starts, shown while the value counts.
+class Arrow : public engine::Behaviour {
+ public:
+  // Editor data.
+  engine::Ref<engine::Image> skin;
+
+  engine::Tween Appear(float duration, engine::Ease ease);
+  engine::Tween Disappear(float duration, engine::Ease ease);
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace RuzaduVaved
