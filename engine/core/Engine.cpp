@@ -38,7 +38,6 @@ Engine::Engine() {
   assert(current_ == nullptr && "one engine at a time");
   current_ = this;
   random_ = Random::Seeded(0);
-  activeScene_ = CreateScene("Untitled", "", -1);
 }
 
 Engine::~Engine() {
@@ -102,7 +101,7 @@ void Engine::Step(float unscaledDeltaSeconds) {
   RunHooks(Phase::Render);
   RunHooks(Phase::EndOfFrame);
   ProcessDestroys();
-  ProcessSceneOps();
+  scenes_.ProcessPending();
   ProcessDestroys();
   inFrame_ = false;
   RunHooks(Phase::FrameEnd);
@@ -329,7 +328,7 @@ GameObject* Engine::NewGameObject(std::string name, Transform* parent) {
   if (parent) {
     scene = FindScene(parent->gameObject()->sceneHandle_);
   }
-  if (!scene) scene = TargetSceneForNewObjects();
+  if (!scene) scene = scenes_.TargetForNewObjects();
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene ? scene->handle : 0));
   GameObject* go = owned.get();
   objects_.emplace(go, std::move(owned));
@@ -417,8 +416,7 @@ void Engine::ProcessDestroys() {
           for (Transform* child : g->transform_->children()) stack.push_back(child->gameObject());
         }
         go->transform_->DetachFromParent();
-        if (SceneData* s = FindScene(go->sceneHandle_)) std::erase(s->roots, go);
-        if (dontDestroyScene_ && dontDestroyScene_->handle == go->sceneHandle_) std::erase(dontDestroyScene_->roots, go);
+        scenes_.ForgetRoot(go);
       } else if (auto* c = static_cast<Component*>(o); c->gameObject_) {
         TearDownComponent(c);
         auto& list = c->gameObject_->components_;
@@ -591,8 +589,8 @@ GameObject* Engine::InstantiatePrefab(const Prefab& prefab, Transform* parent, b
 
 void Engine::ForEachObject(const std::function<bool(GameObject*)>& fn, bool includeInactive) const {
   std::vector<const SceneData*> scenes;
-  for (auto& s : scenes_) scenes.push_back(s.get());
-  if (dontDestroyScene_) scenes.push_back(dontDestroyScene_.get());
+  for (auto& s : scenes_.loaded()) scenes.push_back(s.get());
+  if (const SceneData* kept = scenes_.dontDestroyIfMade()) scenes.push_back(kept);
   for (const SceneData* s : scenes) {
     std::vector<GameObject*> stack(s->roots.rbegin(), s->roots.rend());
     while (!stack.empty()) {
@@ -607,139 +605,6 @@ void Engine::ForEachObject(const std::function<bool(GameObject*)>& fn, bool incl
   }
 }
 
-// ---------------------------------------------------------------- scenes
-
-int Engine::CreateScene(const std::string& name, const std::string& path, int buildIndex, int handle) {
-  auto s = std::make_unique<SceneData>();
-  s->handle = handle != 0 ? handle : nextSceneHandle_++;
-  s->name = name;
-  s->path = path;
-  s->buildIndex = buildIndex;
-  int made = s->handle;
-  scenes_.push_back(std::move(s));
-  return made;
-}
-
-const SceneData* Engine::SceneRecord(int handle) const {
-  if (const SceneData* s = FindScene(handle)) return s;
-  for (auto& s : unloadedScenes_) {
-    if (s->handle == handle) return s.get();
-  }
-  return nullptr;
-}
-
-SceneData* Engine::FindScene(int handle) const {
-  if (handle == 0) return nullptr;
-  for (auto& s : scenes_) {
-    if (s->handle == handle) return s.get();
-  }
-  if (dontDestroyScene_ && dontDestroyScene_->handle == handle) return dontDestroyScene_.get();
-  return nullptr;
-}
-
-SceneData* Engine::TargetSceneForNewObjects() const {
-  if (SceneData* s = FindScene(buildingScene_)) return s;
-  SceneData* active = FindScene(activeScene_);
-  if (active && !active->closing) return active;
-  for (auto& s : scenes_) {
-    if (!s->closing) return s.get();
-  }
-  if (active) return active;
-  auto* self = const_cast<Engine*>(this);
-  self->activeScene_ = self->CreateScene("Untitled", "", -1);
-  return FindScene(activeScene_);
-}
-
-SceneData& Engine::DontDestroyScene() {
-  if (!dontDestroyScene_) {
-    dontDestroyScene_ = std::make_unique<SceneData>();
-    dontDestroyScene_->handle = nextSceneHandle_++;
-    dontDestroyScene_->name = "DontDestroyOnLoad";
-  }
-  return *dontDestroyScene_;
-}
-
-void Engine::UnloadSceneNow(int handle) {
-  SceneData* s = FindScene(handle);
-  if (!s || s == dontDestroyScene_.get()) return;
-  // What its objects make as they go lands in it too and goes in the next round.
-  for (int round = 0; round <= 64 && !s->roots.empty(); ++round) {
-    if (round == 64) {
-      Log::Error("Scene '" + s->name + "' kept making objects while it unloaded; the last ones go elsewhere");
-      s->closing = true;
-    }
-    std::vector<GameObject*> roots = s->roots;
-    for (GameObject* r : roots) Destroy(r, 0.0f);
-    ProcessDestroys();
-  }
-  Scene unloaded(handle);
-  auto it = std::find_if(scenes_.begin(), scenes_.end(), [handle](auto& p) { return p->handle == handle; });
-  std::unique_ptr<SceneData> gone = std::move(*it);
-  scenes_.erase(it);
-  gone->loaded = false;
-  gone->roots.clear();
-  unloadedScenes_.push_back(std::move(gone));
-  if (activeScene_ == handle) {
-    int before = activeScene_;
-    activeScene_ = scenes_.empty() ? 0 : scenes_.front()->handle;
-    if (activeScene_ != 0) activeSceneChanged_.Raise(Scene(before), Scene(activeScene_));
-  }
-  sceneUnloaded_.Raise(unloaded);
-}
-
-void Engine::ProcessSceneOps() {
-  if (sceneOps_.empty()) return;
-  std::vector<std::unique_ptr<PendingSceneOp>> ops;
-  ops.swap(sceneOps_);
-  std::vector<std::unique_ptr<PendingSceneOp>> waiting;
-  for (auto& p : ops) {
-    if (p->kind == PendingSceneOp::Kind::Unload) {
-      UnloadSceneNow(p->handle);
-      p->op->Finish(false);
-      continue;
-    }
-    if (p->atFrameEnd) {
-      BuildScene(p->path, p->buildIndex, p->builder, p->mode, p->handle);
-      continue;
-    }
-    if (!p->seen || !p->op->allowSceneActivation) {
-      p->seen = true;
-      p->op->SetProgress(0.9f);
-      waiting.push_back(std::move(p));
-      continue;
-    }
-    BuildScene(p->path, p->buildIndex, p->builder, p->mode);
-    p->op->Finish(false);
-  }
-  for (auto& p : sceneOps_) waiting.push_back(std::move(p));
-  sceneOps_ = std::move(waiting);
-}
-
-Scene Engine::BuildScene(const std::string& path, int buildIndex, const SceneManager::Builder& builder,
-                         LoadSceneMode mode, int reservedHandle) {
-  if (mode == LoadSceneMode::Single) {
-    std::vector<int> handles;
-    for (auto& s : scenes_) handles.push_back(s->handle);
-    for (int h : handles) UnloadSceneNow(h);
-  }
-  int handle = CreateScene(SceneManager::NameOfPath(path), path, buildIndex, reservedHandle);
-  int previousActive = activeScene_;
-  if (mode == LoadSceneMode::Single || !FindScene(activeScene_)) activeScene_ = handle;
-  int outerBuilding = buildingScene_;
-  buildingScene_ = handle;
-  {
-    ActivationBatch batch;
-    try {
-      builder();
-    } catch (const std::exception& e) {
-      Log::Error("Scene '" + path + "' failed to build: " + e.what());
-    }
-  }
-  buildingScene_ = outerBuilding;
-  Scene scene(handle);
-  if (activeScene_ != previousActive) activeSceneChanged_.Raise(Scene(previousActive), scene);
-  sceneLoaded_.Raise(scene, mode);
-  return scene;
-}
+const SceneData* Engine::SceneRecord(int handle) const { return scenes_.Record(handle); }
 
 }  // namespace engine

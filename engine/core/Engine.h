@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneOperations.h"
 
 namespace engine {
 
@@ -146,6 +147,7 @@ class Engine {
   friend class Behaviour;
   friend class Object;
   friend class SceneManager;
+  friend class SceneOperations;
   friend class Scene;
 
   struct UpdateEntry {
@@ -163,18 +165,6 @@ class Engine {
     std::shared_ptr<LifeToken> token;
     double due;
   };
-  struct PendingSceneOp {
-    enum class Kind { Load, Unload } kind = Kind::Load;
-    std::string path;
-    int buildIndex = -1;
-    SceneManager::Builder builder;
-    LoadSceneMode mode = LoadSceneMode::Single;
-    int handle = 0;
-    std::shared_ptr<AsyncOperation> op;
-    bool seen = false;  // a load activates on its second pass, a frame after it reported 0.9
-    bool atFrameEnd = false;  // a synchronous load asked for inside a frame: at this frame's end
-  };
-
   // objects
   GameObject* NewGameObject(std::string name, Transform* parent);
   void AttachComponent(Component* c);
@@ -205,14 +195,7 @@ class Engine {
   void DispatchToBehaviours(const std::function<void(Behaviour*)>& fn);
 
   // scenes
-  SceneData* FindScene(int handle) const;
-  SceneData* TargetSceneForNewObjects() const;
-  int CreateScene(const std::string& name, const std::string& path, int buildIndex, int handle = 0);
-  void ProcessSceneOps();
-  void UnloadSceneNow(int handle);
-  Scene BuildScene(const std::string& path, int buildIndex, const SceneManager::Builder& builder, LoadSceneMode mode,
-                   int handle = 0);
-  SceneData& DontDestroyScene();
+  SceneData* FindScene(int handle) const { return scenes_.Find(handle); }
 
   static Engine* current_;
 
@@ -239,16 +222,7 @@ class Engine {
   std::vector<std::shared_ptr<Hook>> hookScratch_[static_cast<int>(Phase::Count)];
   HookId nextHookId_ = 1;
 
-  std::vector<std::unique_ptr<SceneData>> scenes_;
-  std::unique_ptr<SceneData> dontDestroyScene_;
-  int activeScene_ = 0;
-  int nextSceneHandle_ = 1;
-  int buildingScene_ = 0;
-  std::vector<std::unique_ptr<PendingSceneOp>> sceneOps_;
-  std::vector<std::unique_ptr<SceneData>> unloadedScenes_;  // kept so handles of unloaded scenes still name them
-  Event<Scene, LoadSceneMode> sceneLoaded_;
-  Event<Scene> sceneUnloaded_;
-  Event<Scene, Scene> activeSceneChanged_;
+  SceneOperations scenes_{*this};
 
   Event<bool> pauseChanged_;
   Event<bool> focusChanged_;

@@ -44,12 +44,10 @@ void Object::DontDestroyOnLoad(Object* object) {
     Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
     return;
   }
-  Engine& e = Engine::current();
-  SceneData& ddol = e.DontDestroyScene();
+  SceneOperations& scenes = Engine::current().scenes_;
+  SceneData& ddol = scenes.DontDestroy();
   if (go->sceneHandle_ == ddol.handle) return;
-  if (SceneData* s = e.FindScene(go->sceneHandle_)) std::erase(s->roots, go);
-  ddol.roots.push_back(go);
-  e.MoveToScene(go, ddol.handle);
+  scenes.MoveRoot(go, ddol);
 }
 
 GameObject* Object::Instantiate(const Prefab& original, Transform* parent, bool worldPositionStays) {

@@ -72,8 +72,6 @@ std::vector<std::string> SceneManager::RegisteredPaths() {
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view nameOrPath, LoadSceneMode mode) {
-  Engine& e = Engine::current();
-  auto op = std::make_shared<AsyncOperation>();
   std::string path;
   int index = -1;
   const Builder* builder = detail::FindSceneBuilder(nameOrPath, path, index);
@@ -81,18 +79,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     Log::Error("Scene '" + std::string(nameOrPath) +
                "' couldn't be loaded because it has not been added to the build settings or the AssetBundle has "
                "not been loaded.");
+    auto op = std::make_shared<AsyncOperation>();
     op->Finish(true);
     return op;
   }
-  auto pending = std::make_unique<Engine::PendingSceneOp>();
-  pending->kind = Engine::PendingSceneOp::Kind::Load;
-  pending->path = path;
-  pending->buildIndex = index;
-  pending->builder = *builder;
-  pending->mode = mode;
-  pending->op = op;
-  e.sceneOps_.push_back(std::move(pending));
-  return op;
+  return Engine::current().scenes_.LoadAsync(path, index, *builder, mode);
 }
 
 Scene SceneManager::LoadScene(std::string_view nameOrPath, LoadSceneMode mode) {
@@ -103,42 +94,12 @@ Scene SceneManager::LoadScene(std::string_view nameOrPath, LoadSceneMode mode) {
     Log::Error("Scene '" + std::string(nameOrPath) + "' couldn't be loaded because it has not been registered.");
     return Scene();
   }
-  Builder copy = *builder;
   Engine& e = Engine::current();
-  if (!e.inFrame_) return e.BuildScene(path, index, copy, mode);
-  // Inside a frame the objects of the scene it replaces may still be in use by the frame's
-  // passes: the scene is built at the end of the frame, under the handle given now.
-  auto pending = std::make_unique<Engine::PendingSceneOp>();
-  pending->kind = Engine::PendingSceneOp::Kind::Load;
-  pending->path = path;
-  pending->buildIndex = index;
-  pending->builder = std::move(copy);
-  pending->mode = mode;
-  pending->handle = e.nextSceneHandle_++;
-  pending->atFrameEnd = true;
-  Scene scene(pending->handle);
-  e.sceneOps_.push_back(std::move(pending));
-  return scene;
+  return e.scenes_.Load(path, index, *builder, mode, e.inFrame_);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
-  Engine& e = Engine::current();
-  auto op = std::make_shared<AsyncOperation>();
-  SceneData* data = e.FindScene(scene.handle());
-  if (!data || data == e.dontDestroyScene_.get()) {
-    Log::Error("Scene to unload is invalid");
-    op->Finish(true);
-    return op;
-  }
-  for (auto& p : e.sceneOps_) {
-    if (p->kind == Engine::PendingSceneOp::Kind::Unload && p->handle == scene.handle()) return p->op;
-  }
-  auto pending = std::make_unique<Engine::PendingSceneOp>();
-  pending->kind = Engine::PendingSceneOp::Kind::Unload;
-  pending->handle = scene.handle();
-  pending->op = op;
-  e.sceneOps_.push_back(std::move(pending));
-  return op;
+  return Engine::current().scenes_.UnloadAsync(scene.handle());
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view nameOrPath) {
@@ -147,43 +108,34 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
   return UnloadSceneAsync(s);
 }
 
-Scene SceneManager::GetActiveScene() { return Scene(Engine::current().activeScene_); }
+Scene SceneManager::GetActiveScene() { return Scene(Engine::current().scenes_.active()); }
 
-bool SceneManager::SetActiveScene(Scene scene) {
-  Engine& e = Engine::current();
-  SceneData* data = e.FindScene(scene.handle());
-  if (!data || data == e.dontDestroyScene_.get()) return false;
-  if (e.activeScene_ == scene.handle()) return true;
-  Scene before(e.activeScene_);
-  e.activeScene_ = scene.handle();
-  e.activeSceneChanged_.Raise(before, scene);
-  return true;
-}
+bool SceneManager::SetActiveScene(Scene scene) { return Engine::current().scenes_.SetActive(scene.handle()); }
 
-int SceneManager::sceneCount() { return static_cast<int>(Engine::current().scenes_.size()); }
+int SceneManager::sceneCount() { return static_cast<int>(Engine::current().scenes_.loaded().size()); }
 
 Scene SceneManager::GetSceneAt(int index) {
-  auto& scenes = Engine::current().scenes_;
+  auto& scenes = Engine::current().scenes_.loaded();
   if (index < 0 || index >= static_cast<int>(scenes.size())) return Scene();
   return Scene(scenes[index]->handle);
 }
 
 Scene SceneManager::GetSceneByName(std::string_view name) {
-  for (auto& s : Engine::current().scenes_) {
+  for (auto& s : Engine::current().scenes_.loaded()) {
     if (s->name == name) return Scene(s->handle);
   }
   return Scene();
 }
 
 Scene SceneManager::GetSceneByPath(std::string_view path) {
-  for (auto& s : Engine::current().scenes_) {
+  for (auto& s : Engine::current().scenes_.loaded()) {
     if (!s->path.empty() && s->path == path) return Scene(s->handle);
   }
   return Scene();
 }
 
 Scene SceneManager::CreateScene(std::string_view name) {
-  return Scene(Engine::current().CreateScene(std::string(name), "", -1));
+  return Scene(Engine::current().scenes_.Create(std::string(name), "", -1));
 }
 
 bool SceneManager::MoveGameObjectToScene(GameObject* go, Scene scene) {
@@ -192,21 +144,19 @@ bool SceneManager::MoveGameObjectToScene(GameObject* go, Scene scene) {
     Log::Warning("Gameobject '" + go->name() + "' is not a root object and cannot be moved to another scene");
     return false;
   }
-  Engine& e = Engine::current();
-  SceneData* target = e.FindScene(scene.handle());
+  SceneOperations& scenes = Engine::current().scenes_;
+  SceneData* target = scenes.Find(scene.handle());
   if (!target) {
     Log::Error("Scene to move '" + go->name() + "' to is invalid");
     return false;
   }
   if (go->scene().handle() == target->handle) return true;
-  if (SceneData* from = e.FindScene(go->scene().handle())) std::erase(from->roots, go);
-  target->roots.push_back(go);
-  e.MoveToScene(go, target->handle);
+  scenes.MoveRoot(go, *target);
   return true;
 }
 
-Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return Engine::current().sceneLoaded_; }
-Event<Scene>& SceneManager::sceneUnloaded() { return Engine::current().sceneUnloaded_; }
-Event<Scene, Scene>& SceneManager::activeSceneChanged() { return Engine::current().activeSceneChanged_; }
+Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return Engine::current().scenes_.loadedEvent; }
+Event<Scene>& SceneManager::sceneUnloaded() { return Engine::current().scenes_.unloadedEvent; }
+Event<Scene, Scene>& SceneManager::activeSceneChanged() { return Engine::current().scenes_.activeChangedEvent; }
 
 }  // namespace engine

@@ -163,7 +163,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     sceneHandle = parent->gameObject()->sceneHandle_;
   } else {
     SceneData* s = e.FindScene(sceneHandle);
-    if (!s) s = e.TargetSceneForNewObjects();
+    if (!s) s = e.scenes_.TargetForNewObjects();
     if (s) {
       s->roots.push_back(go);
       sceneHandle = s->handle;

@@ -23,12 +23,12 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
-  return PhysicsWorld::Get().Raycast(origin, direction, &hit, maxDistance, layerMask, triggers);
+  return PhysicsWorld::Get().queries().Raycast(origin, direction, &hit, maxDistance, layerMask, triggers);
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
-  return PhysicsWorld::Get().Raycast(origin, direction, nullptr, maxDistance, layerMask, triggers);
+  return PhysicsWorld::Get().queries().Raycast(origin, direction, nullptr, maxDistance, layerMask, triggers);
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
@@ -38,7 +38,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                             QueryTriggerInteraction triggers) {
-  return PhysicsWorld::Get().RaycastAll(origin, direction, maxDistance, layerMask, triggers);
+  return PhysicsWorld::Get().queries().RaycastAll(origin, direction, maxDistance, layerMask, triggers);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
@@ -56,7 +56,7 @@ bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMas
   Vector3 d = end - start;
   float length = d.magnitude();
   if (length <= 0.0f) return false;
-  return PhysicsWorld::Get().Raycast(start, d / length, &hit, length, layerMask, triggers);
+  return PhysicsWorld::Get().queries().Raycast(start, d / length, &hit, length, layerMask, triggers);
 }
 
 bool Physics::Linecast(Vector3 start, Vector3 end, int layerMask, QueryTriggerInteraction triggers) {
@@ -66,17 +66,17 @@ bool Physics::Linecast(Vector3 start, Vector3 end, int layerMask, QueryTriggerIn
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                          int layerMask, QueryTriggerInteraction triggers) {
-  return PhysicsWorld::Get().SphereCast(origin, radius, direction, &hit, maxDistance, layerMask, triggers);
+  return PhysicsWorld::Get().queries().SphereCast(origin, radius, direction, &hit, maxDistance, layerMask, triggers);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int layerMask,
                                               QueryTriggerInteraction triggers) {
-  return PhysicsWorld::Get().OverlapSphere(center, radius, layerMask, triggers);
+  return PhysicsWorld::Get().queries().OverlapSphere(center, radius, layerMask, triggers);
 }
 
 std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
                                            QueryTriggerInteraction triggers) {
-  return PhysicsWorld::Get().OverlapBox(center, halfExtents, orientation, layerMask, triggers);
+  return PhysicsWorld::Get().queries().OverlapBox(center, halfExtents, orientation, layerMask, triggers);
 }
 
 void Physics::SyncTransforms() { PhysicsWorld::Get().SyncTransforms(); }

@@ -2,7 +2,6 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <array>
@@ -11,10 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Guarded.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ICollisionHandler.h"
 #include "engine/physics/IJointBreakHandler.h"
 #include "engine/physics/HandlerDelivery.h"
-#include "engine/physics/ITriggerHandler.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsState.h"
 #include "engine/physics/Rigidbody.h"
@@ -25,8 +22,6 @@ using namespace physics_detail;
 
 namespace {
 
-// Solid colliders count as touching a little before they meet, so resting contacts stay steady.
-constexpr float kContactOffset = 0.01f;
 // Bullet's solver works with restitution only above this closing speed.
 constexpr float kBounceThreshold = 2.0f;
 // Solver passes per step: the phone engine's default, enough for stacks of a few bodies.
@@ -131,6 +126,8 @@ btTransform BodyFrame(const Rigidbody* rb, Vector3 com) {
   return ToBt(t->TransformPoint(com), t->rotation());
 }
 
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
 bool NearlySame(const btTransform& a, const btTransform& b) {
   constexpr float kTol = 1e-5f;
   if ((a.getOrigin() - b.getOrigin()).length2() > kTol * kTol) return false;
@@ -140,12 +137,6 @@ bool NearlySame(const btTransform& a, const btTransform& b) {
   return true;
 }
 
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
-
-
-std::array<GameObject*, 2> Targets(Collider* c) {
-  return EventTargets(c, c->state() ? c->state()->body : nullptr);
-}
 
 }  // namespace
 
@@ -159,8 +150,6 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<btCollisionShape>> retired;  // shapes a compound may still name
   std::vector<Rigidbody*> dirtyBodies;
   std::vector<std::pair<int, Rigidbody*>> writeOrder;
-  HandlerCache<ITriggerHandler> triggerHandlers;
-  HandlerCache<ICollisionHandler> collisionHandlers;
   HandlerCache<IJointBreakHandler> breakHandlers;
 };
 
@@ -237,7 +226,7 @@ void PhysicsWorld::Disable(Collider* c) {
   ColliderState* st = c->state();
   if (!st) return;
   Detach(c);
-  tracker_.Remove(c);
+  contacts_.Forget(c);
   std::erase(colliders_, c);
   std::erase(pending_, c);
   RebuildDirtyBodies();
@@ -790,7 +779,7 @@ void PhysicsWorld::Step(float dt) {
     btTypedConstraint* c = j->constraint();
     if (c && !c->isEnabled()) JointBroke(j);
   }
-  CollectContacts();
+  contacts_.Collect(world_->getDispatcher());
 }
 
 void PhysicsWorld::WriteBack() {
@@ -820,68 +809,7 @@ void PhysicsWorld::WriteBack() {
   }
 }
 
-void PhysicsWorld::CollectContacts() {
-  tracker_.Begin();
-  std::vector<ContactPoint>& points = tracker_.points();
-  struct Group {
-    Collider* c0;
-    Collider* c1;
-    bool trigger;
-    int count;
-    std::array<int, 4> index;
-  };
-  std::array<Group, 4> groups;
-  btDispatcher* dispatcher = world_->getDispatcher();
-  int manifolds = dispatcher->getNumManifolds();
-  for (int i = 0; i < manifolds; ++i) {
-    btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
-    int n = m->getNumContacts();
-    if (n == 0) continue;
-    const btCollisionObject* o0 = m->getBody0();
-    const btCollisionObject* o1 = m->getBody1();
-    int used = 0;
-    for (int k = 0; k < n && k < 4; ++k) {
-      const btManifoldPoint& pt = m->getContactPoint(k);
-      Collider* c0 = ColliderOf(o0, nullptr, pt.m_index0);
-      Collider* c1 = ColliderOf(o1, nullptr, pt.m_index1);
-      if (!c0 || !c1 || c0 == c1) continue;
-      bool trigger = c0->isTrigger() || c1->isTrigger();
-      if (pt.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
-      int g = 0;
-      while (g < used && !(groups[g].c0 == c0 && groups[g].c1 == c1)) ++g;
-      if (g == used) groups[used++] = Group{c0, c1, trigger, 0, {}};
-      groups[g].index[groups[g].count++] = k;
-    }
-    for (int g = 0; g < used; ++g) {
-      Group& gr = groups[g];
-      bool swap = !Tracker::Orders(gr.c0, gr.c1);
-      Tracker::Pair pair;
-      pair.a = swap ? gr.c1 : gr.c0;
-      pair.b = swap ? gr.c0 : gr.c1;
-      pair.sa = pair.a->creationSequence();
-      pair.sb = pair.b->creationSequence();
-      pair.trigger = gr.trigger;
-      pair.first = static_cast<std::uint32_t>(points.size());
-      if (!gr.trigger) {
-        for (int k = 0; k < gr.count; ++k) {
-          const btManifoldPoint& pt = m->getContactPoint(gr.index[k]);
-          // Bullet's normal points from body 1 towards body 0.
-          Vector3 normal = FromBt(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
-          Vector3 at = (FromBt(pt.m_positionWorldOnA) + FromBt(pt.m_positionWorldOnB)) * 0.5f;
-          points.push_back(ContactPoint{at, normal, pt.getDistance(), pair.a, pair.b});
-          pair.impulse += normal * pt.getAppliedImpulse();
-        }
-      }
-      pair.count = static_cast<std::uint32_t>(points.size()) - pair.first;
-      tracker_.Add(pair);
-    }
-  }
-  tracker_.End(events_);
-}
-
 void PhysicsWorld::DispatchEvents() {
-  impl_->triggerHandlers.Clear();
-  impl_->collisionHandlers.Clear();
   impl_->breakHandlers.Clear();
   std::vector<Ref<Joint>> broken;
   broken.swap(broken_);
@@ -893,286 +821,7 @@ void PhysicsWorld::DispatchEvents() {
                                 [force](IJointBreakHandler* h) { h->OnJointBreak(force); });
     if (ref) Object::Destroy(j);
   }
-
-  const std::vector<ContactPoint>& points = tracker_.points();
-  for (std::size_t i = 0; i < events_.size(); ++i) {
-    const Tracker::Event ev = events_[i];
-    Collider* a = ev.pair.a;
-    Collider* b = ev.pair.b;
-    if (ev.pair.trigger) {
-      DeliverTrigger(ev.phase, a, b);
-      DeliverTrigger(ev.phase, b, a);
-      continue;
-    }
-    std::span<const ContactPoint> forA(points.data() + ev.pair.first, ev.pair.count);
-    DeliverCollision(ev.phase, a, Collision(b, forA, ev.pair.impulse));
-    mirrored_.clear();
-    for (const ContactPoint& p : forA) mirrored_.push_back(ContactPoint{p.point, -p.normal, p.separation, b, a});
-    DeliverCollision(ev.phase, b, Collision(a, mirrored_, -ev.pair.impulse));
-  }
-  events_.clear();
-}
-
-void PhysicsWorld::DeliverTrigger(ContactPhase phase, Collider* self, Collider* other) {
-  if (!self->alive() || !other->alive() || !self->state()) return;
-  for (GameObject* target : Targets(self)) {
-    switch (phase) {
-      case ContactPhase::Enter:
-        Deliver<ITriggerHandler>(impl_->triggerHandlers, target, "OnTriggerEnter", other, [other](ITriggerHandler* h) { h->OnTriggerEnter(other); });
-        break;
-      case ContactPhase::Stay:
-        Deliver<ITriggerHandler>(impl_->triggerHandlers, target, "OnTriggerStay", other, [other](ITriggerHandler* h) { h->OnTriggerStay(other); });
-        break;
-      case ContactPhase::Exit:
-        Deliver<ITriggerHandler>(impl_->triggerHandlers, target, "OnTriggerExit", other, [other](ITriggerHandler* h) { h->OnTriggerExit(other); });
-        break;
-    }
-  }
-}
-
-void PhysicsWorld::DeliverCollision(ContactPhase phase, Collider* self, const Collision& collision) {
-  Collider* other = collision.collider();
-  if (!self->alive() || !other->alive() || !self->state()) return;
-  for (GameObject* target : Targets(self)) {
-    switch (phase) {
-      case ContactPhase::Enter:
-        Deliver<ICollisionHandler>(impl_->collisionHandlers, target, "OnCollisionEnter", other,
-                                   [&](ICollisionHandler* h) { h->OnCollisionEnter(collision); });
-        break;
-      case ContactPhase::Stay:
-        Deliver<ICollisionHandler>(impl_->collisionHandlers, target, "OnCollisionStay", other,
-                                   [&](ICollisionHandler* h) { h->OnCollisionStay(collision); });
-        break;
-      case ContactPhase::Exit:
-        Deliver<ICollisionHandler>(impl_->collisionHandlers, target, "OnCollisionExit", other,
-                                   [&](ICollisionHandler* h) { h->OnCollisionExit(collision); });
-        break;
-    }
-  }
-}
-
-// ---- queries -----------------------------------------------------------------------------
-
-bool PhysicsWorld::AcceptsQuery(const Collider* c, int layerMask, bool hitTriggers) const {
-  if (!c || !c->alive() || !c->state()) return false;
-  if (c->isTrigger() && !hitTriggers) return false;
-  int layer = c->gameObject()->layer();
-  return layer >= 0 && layer < 32 && (layerMask & (1 << layer)) != 0;
-}
-
-bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction q) const {
-  if (q == QueryTriggerInteraction::Ignore) return false;
-  if (q == QueryTriggerInteraction::Collide) return true;
-  return queriesHitTriggers;
-}
-
-namespace {
-
-bool ProxyMayHit(const btBroadphaseProxy* proxy, const PhysicsWorld& w, int mask, bool triggers) {
-  auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-  if (o->getUserIndex() == kStandaloneCollider)
-    return w.AcceptsQuery(static_cast<const Collider*>(o->getUserPointer()), mask, triggers);
-  if (o->getUserIndex() == kBodyCompound) {
-    const BodyState* st = static_cast<const Rigidbody*>(o->getUserPointer())->state();
-    return st && !st->solids.empty();
-  }
-  return false;
-}
-
-struct QueryHit {
-  Collider* collider;
-  float fraction;
-  btVector3 normal;
-  btVector3 point;
-};
-
-void Keep(std::vector<QueryHit>& hits, const QueryHit& h) {
-  for (QueryHit& e : hits) {
-    if (e.collider == h.collider) {
-      if (h.fraction < e.fraction) e = h;
-      return;
-    }
-  }
-  hits.push_back(h);
-}
-
-struct RayCollector final : btCollisionWorld::RayResultCallback {
-  const PhysicsWorld& w;
-  int mask;
-  bool triggers;
-  bool all;
-  std::vector<QueryHit> hits;
-  RayCollector(const PhysicsWorld& world, int m, bool t, bool a) : w(world), mask(m), triggers(t), all(a) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return ProxyMayHit(proxy, w, mask, triggers); }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, nullptr, child);
-    if (!w.AcceptsQuery(c, mask, triggers)) return m_closestHitFraction;
-    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    QueryHit h{c, r.m_hitFraction, n, btVector3(0, 0, 0)};
-    if (all) {
-      Keep(hits, h);
-      return m_closestHitFraction;
-    }
-    if (r.m_hitFraction < m_closestHitFraction) {
-      m_closestHitFraction = r.m_hitFraction;
-      m_collisionObject = r.m_collisionObject;
-      hits.assign(1, h);
-    }
-    return m_closestHitFraction;
-  }
-};
-
-struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
-  const PhysicsWorld& w;
-  int mask;
-  bool triggers;
-  std::vector<QueryHit> hits;
-  SweepCollector(const PhysicsWorld& world, int m, bool t) : w(world), mask(m), triggers(t) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return ProxyMayHit(proxy, w, mask, triggers); }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, nullptr, child);
-    if (!w.AcceptsQuery(c, mask, triggers)) return m_closestHitFraction;
-    if (r.m_hitFraction < m_closestHitFraction) {
-      m_closestHitFraction = r.m_hitFraction;
-      btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                       : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-      hits.assign(1, QueryHit{c, r.m_hitFraction, n, r.m_hitPointLocal});
-    }
-    return m_closestHitFraction;
-  }
-};
-
-struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
-  const PhysicsWorld& w;
-  const btCollisionObject* probe;
-  int mask;
-  bool triggers;
-  std::vector<Collider*> found;
-  OverlapCollector(const PhysicsWorld& world, const btCollisionObject* p, int m, bool t)
-      : w(world), probe(p), mask(m), triggers(t) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return ProxyMayHit(proxy, w, mask, triggers); }
-  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int i0,
-                           const btCollisionObjectWrapper* w1, int, int i1) override {
-    bool first = w0->getCollisionObject() == probe;
-    const btCollisionObjectWrapper* other = first ? w1 : w0;
-    Collider* c = PhysicsWorld::ColliderOf(other->getCollisionObject(), other->getCollisionShape(), first ? i1 : i0);
-    if (w.AcceptsQuery(c, mask, triggers) && std::find(found.begin(), found.end(), c) == found.end())
-      found.push_back(c);
-    return 0;
-  }
-};
-
-RaycastHit MakeHit(const QueryHit& h, Vector3 origin, Vector3 dir, float length) {
-  RaycastHit hit;
-  hit.distance = h.fraction * length;
-  hit.point = origin + dir * hit.distance;
-  hit.normal = FromBt(h.normal).normalized();
-  hit.collider = h.collider;
-  return hit;
-}
-
-}  // namespace
-
-bool PhysicsWorld::ClampRay(Vector3 origin, Vector3 dir, float& maxDistance) const {
-  btVector3 lo, hi;
-  impl_->broadphase.getBroadphaseAabb(lo, hi);
-  float tExit = Mathf::Infinity;
-  for (int i = 0; i < 3; ++i) {
-    float o = origin[i], d = dir[i];
-    float mn = lo[i] - 1.0f, mx = hi[i] + 1.0f;
-    if (std::fabs(d) < 1e-9f) {
-      if (o < mn || o > mx) return false;
-      continue;
-    }
-    float t0 = (mn - o) / d, t1 = (mx - o) / d;
-    tExit = std::min(tExit, std::max(t0, t1));
-  }
-  if (!(tExit > 0.0f)) return false;
-  maxDistance = std::min(maxDistance, tExit);
-  return maxDistance > 0.0f;
-}
-
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask,
-                           QueryTriggerInteraction triggers) {
-  SyncTransforms();
-  Vector3 dir = direction.normalized();
-  float length = maxDistance;
-  if (dir == Vector3::zero() || !ClampRay(origin, dir, length)) return false;
-  RayCollector cb(*this, layerMask, HitsTriggers(triggers), false);
-  btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-  cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-  world_->rayTest(from, to, cb);
-  if (cb.hits.empty()) return false;
-  if (hit) *hit = MakeHit(cb.hits.front(), origin, dir, length);
-  return true;
-}
-
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                                 QueryTriggerInteraction triggers) {
-  SyncTransforms();
-  std::vector<RaycastHit> out;
-  Vector3 dir = direction.normalized();
-  float length = maxDistance;
-  if (dir == Vector3::zero() || !ClampRay(origin, dir, length)) return out;
-  RayCollector cb(*this, layerMask, HitsTriggers(triggers), true);
-  cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-  world_->rayTest(ToBt(origin), ToBt(origin + dir * length), cb);
-  std::sort(cb.hits.begin(), cb.hits.end(), [](const QueryHit& a, const QueryHit& b) { return a.fraction < b.fraction; });
-  out.reserve(cb.hits.size());
-  for (const QueryHit& h : cb.hits) out.push_back(MakeHit(h, origin, dir, length));
-  return out;
-}
-
-bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit* hit, float maxDistance,
-                              int layerMask, QueryTriggerInteraction triggers) {
-  SyncTransforms();
-  Vector3 dir = direction.normalized();
-  float length = maxDistance;
-  if (dir == Vector3::zero() || radius <= 0.0f) return false;
-  if (!ClampRay(origin, dir, length)) return false;
-  btSphereShape sphere(radius);
-  SweepCollector cb(*this, layerMask, HitsTriggers(triggers));
-  btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-  btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
-  world_->convexSweepTest(&sphere, from, to, cb, 0.0f);
-  if (cb.hits.empty()) return false;
-  if (hit) {
-    const QueryHit& h = cb.hits.front();
-    hit->distance = h.fraction * length;
-    hit->point = FromBt(h.point);
-    hit->normal = FromBt(h.normal).normalized();
-    hit->collider = h.collider;
-  }
-  return true;
-}
-
-std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask,
-                                                   QueryTriggerInteraction triggers) {
-  SyncTransforms();
-  btSphereShape shape(std::max(radius, 1e-4f));
-  btCollisionObject probe;
-  probe.setCollisionShape(&shape);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-  OverlapCollector cb(*this, &probe, layerMask, HitsTriggers(triggers));
-  world_->contactTest(&probe, cb);
-  return std::move(cb.found);
-}
-
-std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
-                                                int layerMask, QueryTriggerInteraction triggers) {
-  SyncTransforms();
-  Vector3 h = Abs(halfExtents);
-  btBoxShape shape(btVector3(std::max(h.x, 1e-4f), std::max(h.y, 1e-4f), std::max(h.z, 1e-4f)));
-  float minHalf = std::min({h.x, h.y, h.z});
-  shape.setMargin(std::min(0.04f, std::max(minHalf, 1e-4f) * 0.5f));
-  btCollisionObject probe;
-  probe.setCollisionShape(&shape);
-  probe.setWorldTransform(ToBt(center, orientation));
-  OverlapCollector cb(*this, &probe, layerMask, HitsTriggers(triggers));
-  world_->contactTest(&probe, cb);
-  return std::move(cb.found);
+  contacts_.Dispatch();
 }
 
 }  // namespace engine

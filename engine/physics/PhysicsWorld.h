@@ -7,10 +7,9 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/Collision.h"
-#include "engine/physics/ContactPoint.h"
-#include "engine/physics/ContactTracker.h"
 #include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/PhysicsContacts.h"
+#include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -26,9 +25,9 @@ class Rigidbody;
 class Joint;
 
 // Per-engine 3D simulation on Bullet. Each fixed step (Phase::FixedPhysics) it reads the
-// transforms that game code moved, steps, writes the dynamic bodies back and records contacts;
-// their events go out in Phase::FixedEvents, after the step. Game code uses Physics and the
-// components; this is their back end.
+// transforms that game code moved, steps, writes the dynamic bodies back and records contacts
+// (PhysicsContacts); their events go out in Phase::FixedEvents, after the step. Queries are
+// PhysicsQueries. Game code uses Physics and the components; this is their back end.
 class PhysicsWorld final : public EngineModule {
  public:
   explicit PhysicsWorld(Engine& engine);
@@ -67,26 +66,16 @@ class PhysicsWorld final : public EngineModule {
   void Step(float dt);
   void DispatchEvents();
 
-  bool Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask,
-               QueryTriggerInteraction triggers);
-  std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                     QueryTriggerInteraction triggers);
-  bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit* hit, float maxDistance,
-                  int layerMask, QueryTriggerInteraction triggers);
-  std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask, QueryTriggerInteraction triggers);
-  std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
-                                    QueryTriggerInteraction triggers);
+  PhysicsQueries& queries() { return queries_; }
 
   btDiscreteDynamicsWorld& world() { return *world_; }
   float fixedStep() const;
 
   // The collider a Bullet object (and, inside a body's compound, a child shape) stands for.
   static Collider* ColliderOf(const btCollisionObject* object, const btCollisionShape* shape, int childIndex);
-  bool AcceptsQuery(const Collider* c, int layerMask, bool hitTriggers) const;
 
  private:
   struct Impl;
-  using Tracker = ContactTracker<Collider, ContactPoint, Vector3>;
 
   void ProcessPending();
   void DropDestroyed();
@@ -109,11 +98,6 @@ class PhysicsWorld final : public EngineModule {
   void BuildJoint(Joint* j);
   void DropJoint(Joint* j);
   void WriteBack();
-  void CollectContacts();
-  void DeliverTrigger(ContactPhase phase, Collider* self, Collider* other);
-  void DeliverCollision(ContactPhase phase, Collider* self, const Collision& collision);
-  bool ClampRay(Vector3 origin, Vector3 direction, float& maxDistance) const;
-  bool HitsTriggers(QueryTriggerInteraction q) const;
 
   Engine& engine_;
   std::unique_ptr<Impl> impl_;
@@ -125,9 +109,8 @@ class PhysicsWorld final : public EngineModule {
   std::vector<Joint*> joints_;
   std::vector<Collider*> pending_;
   bool anyPending_ = false;
-  Tracker tracker_;
-  std::vector<Tracker::Event> events_;
-  std::vector<ContactPoint> mirrored_;
+  PhysicsQueries queries_{*this};
+  PhysicsContacts contacts_;
   std::vector<Ref<Joint>> broken_;
   Engine::HookId stepHook_ = 0;
   Engine::HookId eventHook_ = 0;

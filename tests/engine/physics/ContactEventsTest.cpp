@@ -108,7 +108,7 @@ TEST_F(ContactEventsTest, HandlerMayDestroyTheOtherObject) {
   EXPECT_EQ(first->enters + second->enters, 1) << "the destroyed body reaches no second handler";
   EXPECT_TRUE(first->stepDone || second->stepDone);
   EXPECT_EQ(GameObject::Find("victim"), nullptr);
-  EXPECT_EQ(PhysicsWorld::Get().RaycastAll({0, 10, 0}, Vector3::down(), 20.0f, -1, QueryTriggerInteraction::Ignore).size(),
+  EXPECT_EQ(PhysicsWorld::Get().queries().RaycastAll({0, 10, 0}, Vector3::down(), 20.0f, -1, QueryTriggerInteraction::Ignore).size(),
             0u);
 }
 
