@@ -8,6 +8,7 @@
 #include "content/GameSceneUiContent.h"
 #include "content/KitStageContent.h"
 #include "content/career/CareerServices.h"
+#include "content/characters/TeamUniformContent.h"
 #include "content/widgets/KitWidgets.h"
 #include "content/kit/look/SceneLook.h"
 #include "content/kit/ui/Palette.h"
@@ -175,6 +176,7 @@ void BuildLoadingPanel(GameSceneParts& parts) {
 const std::vector<std::function<void(GameSceneParts&)>>& Sections() {
   static const std::vector<std::function<void(GameSceneParts&)>> sections = {
       BuildWorld,
+      [](GameSceneParts&) { AddTeamUniformManager(); },
       AddKitStage,
       BuildServices,
       BuildCanvas,

@@ -1,6 +1,7 @@
 #include "content/KitStageContent.h"
 
 #include "content/GameSceneContent.h"
+#include "content/characters/TeamUniformContent.h"
 #include "content/kit/models/CharacterFactory.h"
 #include "content/kit/props/CrowdStand.h"
 #include "content/kit/props/StadiumBuilder.h"
@@ -21,6 +22,7 @@ void AddKitStage(GameSceneParts& parts) {
   CharacterLook look;
   look.backNumber = 12;
   CharacterRig player = CharacterFactory::Spawn(CharacterKind::Player, look, stage->transform(), "Kit Player");
+  WearTeamUniform(player);
   player.root->transform()->SetPosition({-2.4f, 0.0f, 1.0f});
   player.root->transform()->SetEulerAngles({0.0f, 165.0f, 0.0f});
 
