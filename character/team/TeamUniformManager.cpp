@@ -147,6 +147,10 @@ std::vector<std::shared_ptr<engine::Texture>> TeamUniformManager::GetMaterialTex
 void TeamUniformManager::SetTeamUniform(int number) {
   number = std::clamp(number, 0, 99);
   TeamUniformSelectNumber(number);
+  ShowBackNumber(number);
+}
+
+void TeamUniformManager::ShowBackNumber(int number) {
   auto textures = GetMaterialTexturesForTeamUniformNumber(number);
   SetMaterialTexture(backNumberLeftMaterial.get(), textures[0]);
   SetMaterialTexture(backNumberRightMaterial.get(), textures[1]);
@@ -171,7 +175,7 @@ void TeamUniformManager::SetTopOufit(engine::SkinnedMeshRenderer* renderer, Outf
       }
       PutMaterial(list, 2, backNumberLeftMaterial, "jersey");
       PutMaterial(list, 3, backNumberRightMaterial, "jersey");
-      SetTeamUniform(TeamUniformSelectNumber());
+      ShowBackNumber(TeamUniformSelectNumber());
       DisableNumberFromTrainingJersey(type);
       renderer->SetSharedMaterials(std::move(list));
     }

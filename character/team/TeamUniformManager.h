@@ -76,6 +76,8 @@ class TeamUniformManager : public engine::Behaviour {
 
  private:
   static std::string Key(std::string_view suffix);
+  // Writes the number's digits without keeping it (dressing shows the number already kept).
+  void ShowBackNumber(int number);
   void SetBackNumberAlpha(float alpha);
   engine::Task<> FadeAfter(float alpha, float delay);
   // Dresses trousers or shoes: the mesh at `meshIndex` and the palette on slot 0.
