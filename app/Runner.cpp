@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/WindowInput.h"
+#include "app/MiniGameBots.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/WindowSize.h"
 #include "content/Content.h"
@@ -223,7 +224,9 @@ int Run(const Options& options) {
   content::Boot();
   // The debug options panel, hidden until F1 or five taps in the top-right corner.
   engine::DebugPanel::Install();
-  if (options.autoplay) autoplay::Autoplay::Install({options.autoplaySeed.value_or(seed), options.autoplaySkill});
+  if (options.autoplay) {
+    autoplay::Autoplay::Install({options.autoplaySeed.value_or(seed), options.autoplaySkill}, MiniGameBots());
+  }
 
   auto last = Clock::now();
   while (!engine.quitRequested() && !stopRequested) {

@@ -8,6 +8,7 @@
 #include "content/GameSettingsContent.h"
 #include "content/MainSceneContent.h"
 #include "content/levels/default/DefaultLevels.h"
+#include "content/levels/template/TemplateLevels.h"
 #include "content/kit/audio/KitAudio.h"
 #include "content/kit/ui/UiKit.h"
 
@@ -29,6 +30,7 @@ void RegisterAll() {
   RegisterMainScene();
   RegisterGameScene();
   levels::RegisterDefaultLevels();
+  levels::RegisterTemplateLevels();
 }
 
 void Boot() { engine::SceneManager::LoadScene(kFirstScene); }

@@ -25,16 +25,16 @@ struct Driver {
 };
 }  // namespace
 
-std::vector<std::unique_ptr<Bot>> Autoplay::MakeBots() {
-  std::vector<std::unique_ptr<Bot>> bots;
+std::vector<std::unique_ptr<Bot>> Autoplay::MakeBots(std::vector<std::unique_ptr<Bot>> miniGameBots) {
+  std::vector<std::unique_ptr<Bot>> bots = std::move(miniGameBots);
   bots.push_back(std::make_unique<DefaultMiniGameBot>());
   bots.push_back(std::make_unique<MenuBot>());
   return bots;
 }
 
-void Autoplay::Install(const AutoplayOptions& options) {
+void Autoplay::Install(const AutoplayOptions& options, std::vector<std::unique_ptr<Bot>> miniGameBots) {
   auto driver = std::make_shared<Driver>(options);
-  driver->bots = MakeBots();
+  driver->bots = MakeBots(std::move(miniGameBots));
   engine::Engine::current().AddHook(engine::Phase::FrameEnd, [driver] { driver->Tick(); });
   engine::Log::Info("autoplay: seed " + std::to_string(options.seed) + ", skill " + std::to_string(options.skill));
 }

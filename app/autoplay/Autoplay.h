@@ -12,12 +12,13 @@ namespace autoplay {
 // under way, the bots are asked in order and the first one that acts has the frame.
 class Autoplay {
  public:
-  // Starts the bots on the running engine; they stop with it.
-  static void Install(const AutoplayOptions& options);
+  // Starts the bots on the running engine; they stop with it. The mini games' own bots are
+  // asked first.
+  static void Install(const AutoplayOptions& options, std::vector<std::unique_ptr<Bot>> miniGameBots = {});
 
  private:
-  // Every mini game's bot first, the menus last. A mini game adds its bot to this list.
-  static std::vector<std::unique_ptr<Bot>> MakeBots();
+  // The mini games' bots first, then the default mini games', the menus last.
+  static std::vector<std::unique_ptr<Bot>> MakeBots(std::vector<std::unique_ptr<Bot>> miniGameBots);
 };
 
 }  // namespace autoplay

@@ -6,6 +6,7 @@
 
 #include "content/widgets/KitWidgets.h"
 #include "content/kit/ui/Palette.h"
+#include "content/levels/template/TemplateLevels.h"
 #include "core/levels/DefaultMiniGame.h"
 #include "core/levels/DefaultMiniGameHandler.h"
 #include "core/levels/LevelSet.h"
@@ -207,6 +208,8 @@ void RegisterDefaultLevels() {
     pool->AddLevel(MakeTemplateLevel(specs[1]));
     pool->AddLevel(MakeStadiumLevel());
     pool->AddLevel(MakeTemplateLevel(specs[2]));
+    // The levels of the real mini games; the played order lives in the framework settings.
+    for (auto& level : MakeTemplateLevels()) pool->AddLevel(level);
 
     auto setup = std::make_shared<LevelSetup>();
     setup->poolSet = pool;

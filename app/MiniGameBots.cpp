@@ -1,0 +1,13 @@
+#include "app/MiniGameBots.h"
+
+#include "minigames/care/template/bot/TestMiniGameBot.h"
+
+namespace app {
+
+std::vector<std::unique_ptr<autoplay::Bot>> MiniGameBots() {
+  std::vector<std::unique_ptr<autoplay::Bot>> bots;
+  bots.push_back(std::make_unique<autoplay::TestMiniGameBot>());
+  return bots;
+}
+
+}  // namespace app
