@@ -9,6 +9,7 @@
 #include "content/KitStageContent.h"
 #include "content/career/CareerServices.h"
 #include "content/characters/TeamUniformContent.h"
+#include "content/tutorials/TutorialContent.h"
 #include "content/widgets/KitWidgets.h"
 #include "content/kit/look/SceneLook.h"
 #include "content/kit/ui/Palette.h"
@@ -184,6 +185,10 @@ const std::vector<std::function<void(GameSceneParts&)>>& Sections() {
       [](GameSceneParts& parts) { AddGameSceneServices(parts.camera, parts.services, parts.canvas); },
       [](GameSceneParts& parts) { AddGameSceneUi(parts.canvas, parts.services); },
       [](GameSceneParts& parts) { AddCareerServices(parts.services); },
+      [](GameSceneParts&) {
+        TutorialContent::BuildTutorialCanvas();
+        TutorialContent::BuildFeedbackCanvas();
+      },
       BuildLoadingPanel,
   };
   return sections;

@@ -1,6 +1,7 @@
 #include "content/MainSceneContent.h"
 
 #include "content/CoreServicesContent.h"
+#include "content/tutorials/TutorialContent.h"
 #include "core/application/ApplicationService.h"
 #include "core/application/DataService.h"
 #include "core/scenes/SceneService.h"
@@ -19,6 +20,7 @@ void BuildMainScene() {
   AddRunServices(services);
   // One event system for every canvas of the run.
   engine::UiBuilder::CreateEventSystem();
+  TutorialContent::BuildFingerOverlay();
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tutorials/DrillTutorial.h"
 #include "content/widgets/KitWidgets.h"
 #include "content/kit/ui/Palette.h"
 #include "content/levels/template/TemplateLevels.h"
@@ -137,12 +138,12 @@ void BuildMiniGame(engine::Transform* canvas, const MiniGameSpec& spec, int inde
                     "DRILL " + std::to_string(index + 1) + " OF " + std::to_string(count), 22.0f, Palette::TextMuted,
                     {400.0f, 36.0f}, {0.0f, 105.0f});
   KitWidgets::Label("Header", card->transform(), spec.header, 34.0f, Palette::Text, {420.0f, 50.0f}, {0.0f, 65.0f});
-  KitWidgets::Button("Win Button", card->transform(), "NAILED IT", Palette::Positive, {280.0f, 96.0f},
-                     {-80.0f, -45.0f}, "icon_check")
-      ->onClick()
-      .Subscribe([self] {
-        if (self) self->CompleteMiniGame(false);
-      });
+  engine::Button* win = KitWidgets::Button("Win Button", card->transform(), "NAILED IT", Palette::Positive,
+                                           {280.0f, 96.0f}, {-80.0f, -45.0f}, "icon_check");
+  win->onClick().Subscribe([self] {
+    if (self) self->CompleteMiniGame(false);
+  });
+  DrillTutorial::AddTo(handler, win->GetComponent<engine::RectTransform>());
   KitWidgets::Button("Lose Button", card->transform(), "MISS", Palette::Negative, {140.0f, 96.0f}, {145.0f, -45.0f})
       ->onClick()
       .Subscribe([self] {
