@@ -2,6 +2,7 @@
 
 #include "content/CoreServicesContent.h"
 #include "content/career/CareerAssets.h"
+#include "content/characters/OpponentTeams.h"
 #include "content/FirstSceneContent.h"
 #include "content/FrameworkSettingsContent.h"
 #include "content/GameSceneContent.h"
@@ -25,6 +26,7 @@ void RegisterAll() {
   RegisterGameSettings();
   RegisterCoreServiceAssets();
   RegisterCareerAssets();
+  OpponentTeams::Register();
   RegisterFrameworkSettings();
   RegisterFirstScene();
   RegisterMainScene();

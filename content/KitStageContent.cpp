@@ -1,6 +1,8 @@
 #include "content/KitStageContent.h"
 
 #include "content/GameSceneContent.h"
+#include "content/characters/FieldExtrasContent.h"
+#include "content/characters/PlayerCharacterContent.h"
 #include "content/characters/TeamUniformContent.h"
 #include "content/kit/models/CharacterFactory.h"
 #include "content/kit/props/CrowdStand.h"
@@ -23,6 +25,7 @@ void AddKitStage(GameSceneParts& parts) {
   look.backNumber = 12;
   CharacterRig player = CharacterFactory::Spawn(CharacterKind::Player, look, stage->transform(), "Kit Player");
   WearTeamUniform(player);
+  MakePlayerCharacter(player);
   player.root->transform()->SetPosition({-2.4f, 0.0f, 1.0f});
   player.root->transform()->SetEulerAngles({0.0f, 165.0f, 0.0f});
 
@@ -30,13 +33,7 @@ void AddKitStage(GameSceneParts& parts) {
                                                stage->transform(), "Kit Coach");
   coach.root->transform()->SetPosition({-StadiumBuilder::kHalfWidth - 2.0f, 0.0f, 6.0f});
   coach.root->transform()->SetEulerAngles({0.0f, 100.0f, 0.0f});
-  for (int i = 0; i < 2; ++i) {
-    CharacterRig cheer = CharacterFactory::Spawn(CharacterKind::Cheerleader, CharacterFactory::RandomLook(CharacterKind::Cheerleader, 0),
-                                                 stage->transform(), "Kit Cheerleader");
-    cheer.root->transform()->SetPosition({StadiumBuilder::kHalfWidth + 2.0f, 0.0f, 4.0f + 2.0f * static_cast<float>(i)});
-    cheer.root->transform()->SetEulerAngles({0.0f, -90.0f, 0.0f});
-    cheer.animator->SetBool("Dance", true);
-  }
+  AddFieldExtras(stage->transform());
   if (parts.camera) parts.camera->SetFarClipPlane(400.0f);
 }
 
