@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,8 @@ struct FrameworkTestScene {
   FakeFrameworkServices* services = nullptr;
   std::shared_ptr<Settings> settings;  // bound by the outer installer when set
   bool withAdInstaller = true;
+  // More bindings of the outer installer (a real service's installer, say).
+  std::function<void(engine::DiContainer&)> extraBindings;
   std::string updateMessage = "{0} {1} {2}";
   // With a loading screen that loads this scene (an empty name: no loading screen).
   std::optional<std::string> sceneToLoad;
@@ -77,9 +80,11 @@ struct FrameworkTestScene {
     FakeFrameworkServices* fakes = services;
     std::shared_ptr<Settings> bound = settings;
     bool ads = withAdInstaller;
-    outer->SetInstall([fakes, bound, ads](engine::DiContainer& c) {
+    auto extra = extraBindings;
+    outer->SetInstall([fakes, bound, ads, extra](engine::DiContainer& c) {
       if (bound) c.Bind<Settings>().FromInstance(bound);
       if (fakes) fakes->Bind(c, ads);
+      if (extra) extra(c);
     });
     go->AddComponent<ZorvikFrameworkInjector>();
     auto* installer = go->AddComponent<ZorvikFrameworkInjectorInstaller>();
