@@ -1,6 +1,7 @@
 #include "content/KitStageContent.h"
 
 #include "content/GameSceneContent.h"
+#include "content/career/PlayerCharacter.h"
 #include "content/characters/FieldExtrasContent.h"
 #include "content/characters/PlayerCharacterContent.h"
 #include "content/characters/TeamUniformContent.h"
@@ -21,13 +22,12 @@ void AddKitStage(GameSceneParts& parts) {
 
   // The camera looks down the field towards +z: the player faces it, beside the middle of the
   // field where the levels put their own pieces.
-  CharacterLook look;
-  look.backNumber = 12;
-  CharacterRig player = CharacterFactory::Spawn(CharacterKind::Player, look, stage->transform(), "Kit Player");
-  WearTeamUniform(player);
-  MakePlayerCharacter(player);
-  player.root->transform()->SetPosition({-2.4f, 0.0f, 1.0f});
-  player.root->transform()->SetEulerAngles({0.0f, 165.0f, 0.0f});
+  engine::GameObject* player = PlayerCharacter::Add(stage->transform(), [](CharacterRig& rig) {
+    WearTeamUniform(rig);
+    MakePlayerCharacter(rig);
+  });
+  player->transform()->SetPosition({-2.4f, 0.0f, 1.0f});
+  player->transform()->SetEulerAngles({0.0f, 165.0f, 0.0f});
 
   CharacterRig coach = CharacterFactory::Spawn(CharacterKind::Coach, CharacterFactory::RandomLook(CharacterKind::Coach, 0),
                                                stage->transform(), "Kit Coach");

@@ -6,6 +6,7 @@
 #include "character/stats/StatsTargetAmountSettings.h"
 #include "character/stats/StatsVisualData.h"
 #include "content/career/CareerWidgets.h"
+#include "content/career/OutfitCategories.h"
 #include "content/kit/ui/Palette.h"
 #include "content/kit/ui/Sprites.h"
 #include "engine/core/Resources.h"
@@ -67,6 +68,7 @@ void RegisterCareerAssets() {
   engine::Resources::Register(std::string(StatsTargetAmountSettings::kResourceName), Targets);
   engine::Resources::Register(std::string(StatsVisualData::kResourceName), RowLooks);
   engine::Resources::Register(std::string(StatsProfilerVisualData::kResourceName), BarLooks);
+  OutfitCategories::Register();
 }
 
 }  // namespace content

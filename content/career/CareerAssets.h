@@ -2,8 +2,8 @@
 
 namespace content {
 
-// The stats' targets per draft, the won menu's stat row looks and the profile's stat bars, as
-// data assets under their resource names.
+// The stats' targets per draft, the won menu's stat row looks, the profile's stat bars and the
+// outfit categories, as data assets under their resource names.
 void RegisterCareerAssets();
 
 }  // namespace content
