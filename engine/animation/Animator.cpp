@@ -33,18 +33,10 @@ bool ExitTimeReached(float previous, float current, float exitTime, bool loop) {
 
 }  // namespace
 
-Animator::Animator(const Animator& other)
-    : Behaviour(other),
-      controller_(other.controller_),
-      program_(other.program_),
-      speed_(other.speed_),
-      keepStateOnDisable_(other.keepStateOnDisable_),
-      boneMap_(other.boneMap_),
-      rest_(other.rest_) {
-  Reset();
-}
-
 Animator::~Animator() = default;
+
+// A copy plays its controller from the start.
+void Animator::OnCloned(const CloneMap&) { Reset(); }
 
 int Animator::StringToHash(std::string_view name) {
   if (name.empty()) return 0;  // "no state": the layer's current one
@@ -59,26 +51,26 @@ int Animator::StringToHash(std::string_view name) {
 void Animator::SetRuntimeAnimatorController(AnimatorController* controller) {
   controller_ = controller;
   program_ = controller ? AnimatorProgram::Compile(*controller) : nullptr;
-  warned_.clear();
+  run_->warned_.clear();
   Reset();
 }
 
 void Animator::OnEnable() {
-  if (!keepStateOnDisable_ || !started_) Reset();
-  started_ = true;
+  if (!keepStateOnDisable_ || !run_->started_) Reset();
+  run_->started_ = true;
   AnimationSystem::Get().Add(AnimationSystem::Stage::Animators, this);
 }
 
 void Animator::OnDisable() { AnimationSystem::Get().Remove(AnimationSystem::Stage::Animators, this); }
 
 void Animator::Reset() {
-  values_.clear();
-  layers_.clear();
-  pending_.clear();
+  run_->values_.clear();
+  run_->layers_.clear();
+  run_->pending_.clear();
   if (!program_) return;
-  for (const auto& p : program_->parameters) values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+  for (const auto& p : program_->parameters) run_->values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
   for (const auto& l : program_->layers) {
-    LayerState& s = layers_.emplace_back();
+    LayerState& s = run_->layers_.emplace_back();
     s.current.state = l.defaultState;
     s.weight = l.defaultWeight;
   }
@@ -87,8 +79,8 @@ void Animator::Reset() {
 // ---- parameters ----
 
 void Animator::WarnOnce(int id, const std::string& what) const {
-  if (std::find(warned_.begin(), warned_.end(), id) != warned_.end()) return;
-  warned_.push_back(id);
+  if (std::find(run_->warned_.begin(), run_->warned_.end(), id) != run_->warned_.end()) return;
+  run_->warned_.push_back(id);
   Log::Warning("Animator on '" + (gameObject() ? gameObject()->name() : std::string()) + "': " + what);
 }
 
@@ -108,7 +100,7 @@ Animator::Value* Animator::Param(int id, std::string_view name, Type type, Type 
     WarnOnce(id, "parameter " + label() + " is of another type");
     return nullptr;
   }
-  return &values_[index];
+  return &run_->values_[index];
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
@@ -176,7 +168,7 @@ const std::vector<AnimatorControllerParameter>& Animator::parameters() const {
 // ---- layers and states ----
 
 bool Animator::CheckLayer(int layer) const {
-  if (program_ && layer >= 0 && layer < static_cast<int>(layers_.size())) return true;
+  if (program_ && layer >= 0 && layer < static_cast<int>(run_->layers_.size())) return true;
   WarnOnce(-1 - layer, program_ ? "no layer " + std::to_string(layer) : std::string("no controller"));
   return false;
 }
@@ -202,10 +194,10 @@ int Animator::GetLayerIndex(std::string_view layerName) const {
   return -1;
 }
 
-float Animator::GetLayerWeight(int layer) const { return CheckLayer(layer) ? layers_[layer].weight : 0.0f; }
+float Animator::GetLayerWeight(int layer) const { return CheckLayer(layer) ? run_->layers_[layer].weight : 0.0f; }
 
 void Animator::SetLayerWeight(int layer, float weight) {
-  if (CheckLayer(layer)) layers_[layer].weight = weight;
+  if (CheckLayer(layer)) run_->layers_[layer].weight = weight;
 }
 
 bool Animator::HasState(int layer, int stateNameHash) const {
@@ -215,10 +207,10 @@ bool Animator::HasState(int layer, int stateNameHash) const {
 bool Animator::Target(int stateNameHash, int layer, int& l, int& s) const {
   if (stateNameHash == 0) {
     l = layer < 0 ? 0 : layer;
-    s = CheckLayer(l) && l < static_cast<int>(layers_.size()) ? layers_[l].current.state : -1;
+    s = CheckLayer(l) && l < static_cast<int>(run_->layers_.size()) ? run_->layers_[l].current.state : -1;
   } else {
     l = ResolveLayer(layer, stateNameHash);
-    s = l >= 0 && l < static_cast<int>(layers_.size()) ? program_->FindState(l, stateNameHash) : -1;
+    s = l >= 0 && l < static_cast<int>(run_->layers_.size()) ? program_->FindState(l, stateNameHash) : -1;
   }
   if (s >= 0) return true;
   WarnOnce(stateNameHash, "state " + std::to_string(stateNameHash) + " could not be found");
@@ -228,7 +220,7 @@ bool Animator::Target(int stateNameHash, int layer, int& l, int& s) const {
 void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
   int l, s;
   if (!Target(stateNameHash, layer, l, s)) return;
-  LayerState& L = layers_[l];
+  LayerState& L = run_->layers_[l];
   if (normalizedTime == kKeepTime) {
     normalizedTime = (L.current.state == s && L.next.state < 0) ? L.current.time : 0.0f;
   }
@@ -239,7 +231,7 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
 void Animator::CrossFade(int stateNameHash, float normalizedTransitionDuration, int layer, float offset) {
   int l, s;
   if (!Target(stateNameHash, layer, l, s)) return;
-  const LayerState& L = layers_[l];
+  const LayerState& L = run_->layers_[l];
   float length = L.current.state >= 0 ? program_->layers[l].states[L.current.state].length : 0.0f;
   Begin(l, s, normalizedTransitionDuration * length, offset);
 }
@@ -251,7 +243,7 @@ void Animator::CrossFadeInFixedTime(int stateNameHash, float seconds, int layer,
 }
 
 void Animator::Begin(int layer, int destination, float seconds, float offset) {
-  LayerState& L = layers_[layer];
+  LayerState& L = run_->layers_[layer];
   Playing p;
   p.state = destination;
   p.time = p.previousTime = offset;
@@ -276,24 +268,24 @@ AnimatorStateInfo Animator::Info(int layer, const Playing& p) const {
   info.normalizedTime = p.time;
   info.length = s.length;
   info.speed = s.speed;
-  info.speedMultiplier = s.speedParameter >= 0 ? values_[s.speedParameter].f : 1.0f;
+  info.speedMultiplier = s.speedParameter >= 0 ? run_->values_[s.speedParameter].f : 1.0f;
   info.loop = s.loop;
   return info;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
-  return CheckLayer(layer) ? Info(layer, layers_[layer].current) : AnimatorStateInfo();
+  return CheckLayer(layer) ? Info(layer, run_->layers_[layer].current) : AnimatorStateInfo();
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
-  return CheckLayer(layer) ? Info(layer, layers_[layer].next) : AnimatorStateInfo();
+  return CheckLayer(layer) ? Info(layer, run_->layers_[layer].next) : AnimatorStateInfo();
 }
 
-bool Animator::IsInTransition(int layer) const { return CheckLayer(layer) && layers_[layer].next.state >= 0; }
+bool Animator::IsInTransition(int layer) const { return CheckLayer(layer) && run_->layers_[layer].next.state >= 0; }
 
 float Animator::GetTransitionProgress(int layer) const {
   if (!IsInTransition(layer)) return 0.0f;
-  const LayerState& L = layers_[layer];
+  const LayerState& L = run_->layers_[layer];
   return Mathf::Clamp01(L.transitionElapsed / L.transitionDuration);
 }
 
@@ -321,8 +313,8 @@ Transform* Animator::GetBoneTransform(HumanBone bone) {
 void Animator::Advance(float deltaTime) {
   if (!program_) return;
   float dt = deltaTime * speed_;
-  for (int l = 0; l < static_cast<int>(layers_.size()); ++l) AdvanceLayer(l, dt);
-  if (program_->layers.size() == layers_.size()) {
+  for (int l = 0; l < static_cast<int>(run_->layers_.size()); ++l) AdvanceLayer(l, dt);
+  if (program_->layers.size() == run_->layers_.size()) {
     bool motion = false;
     for (const auto& l : program_->layers) motion = motion || l.hasMotion;
     if (motion) ApplyPose(EvaluatePose());
@@ -342,7 +334,7 @@ bool Animator::SampleState(int layer, const Playing& p, HumanPose& pose) const {
 }
 
 bool Animator::SampleLayer(int layer, HumanPose& pose) const {
-  const LayerState& L = layers_[layer];
+  const LayerState& L = run_->layers_[layer];
   HumanPose current;
   bool hasCurrent = SampleState(layer, L.current, current);
   if (L.next.state < 0) {
@@ -360,8 +352,8 @@ bool Animator::SampleLayer(int layer, HumanPose& pose) const {
 HumanPose Animator::EvaluatePose() const {
   HumanPose out;
   if (!program_) return out;
-  for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
-    float w = l == 0 ? 1.0f : Mathf::Clamp01(layers_[l].weight);
+  for (int l = 0; l < static_cast<int>(run_->layers_.size()); ++l) {
+    float w = l == 0 ? 1.0f : Mathf::Clamp01(run_->layers_[l].weight);
     if (w <= 0.0f) continue;
     HumanPose lp;
     if (!SampleLayer(l, lp)) continue;
@@ -399,7 +391,7 @@ void Animator::ApplyPose(const HumanPose& pose) {
 
 
 void Animator::AdvanceLayer(int layer, float dt) {
-  LayerState& L = layers_[layer];
+  LayerState& L = run_->layers_[layer];
   if (L.current.state < 0) return;
   if (L.next.state >= 0) {
     Step(layer, L.current, dt);
@@ -419,41 +411,41 @@ void Animator::Step(int layer, Playing& p, float dt) {
   const auto& s = program_->layers[layer].states[p.state];
   float previous = p.time;
   if (s.timeParameter >= 0) {
-    p.time = values_[s.timeParameter].f;
+    p.time = run_->values_[s.timeParameter].f;
   } else {
-    float multiplier = s.speedParameter >= 0 ? values_[s.speedParameter].f : 1.0f;
+    float multiplier = s.speedParameter >= 0 ? run_->values_[s.speedParameter].f : 1.0f;
     p.time += dt * s.speed * multiplier / std::max(s.length, kMinLength);
   }
   p.previousTime = previous;
   bool inclusive = p.fresh;
   p.fresh = false;
   if (p.time < previous || (p.time == previous && !inclusive)) return;
-  std::size_t first = pending_.size();
+  std::size_t first = run_->pending_.size();
   for (int e = 0; e < static_cast<int>(s.events.size()); ++e) {
     float at = s.events[e].time;
     if (!s.loop) {
-      if ((inclusive ? at >= previous : at > previous) && at <= p.time) pending_.push_back({layer, p.state, e, at});
+      if ((inclusive ? at >= previous : at > previous) && at <= p.time) run_->pending_.push_back({layer, p.state, e, at});
       continue;
     }
     // The smallest whole k with at + k after (or, when fresh, at) the previous time.
     float k = inclusive ? std::ceil(previous - at) : std::floor(previous - at) + 1.0f;
     for (int n = 0; at + k <= p.time && n < kMaxLoopsPerStep; ++n, k += 1.0f) {
-      pending_.push_back({layer, p.state, e, at + k});
+      run_->pending_.push_back({layer, p.state, e, at + k});
     }
   }
-  std::stable_sort(pending_.begin() + static_cast<std::ptrdiff_t>(first), pending_.end(),
+  std::stable_sort(run_->pending_.begin() + static_cast<std::ptrdiff_t>(first), run_->pending_.end(),
                    [](const PendingEvent& a, const PendingEvent& b) { return a.loopTime < b.loopTime; });
 }
 
 bool Animator::Passes(int layer, int transition, bool anyState) const {
   const auto& l = program_->layers[layer];
-  const LayerState& L = layers_[layer];
+  const LayerState& L = run_->layers_[layer];
   const auto& state = l.states[L.current.state];
   const auto& t = anyState ? l.anyStateTransitions[transition] : state.transitions[transition];
   if (t.hasExitTime && !ExitTimeReached(L.current.previousTime, L.current.time, t.exitTime, state.loop)) return false;
   for (const auto& c : t.conditions) {
     if (c.parameter < 0) return false;
-    const Value& v = values_[c.parameter];
+    const Value& v = run_->values_[c.parameter];
     Type type = program_->parameters[c.parameter].type;
     float number = type == Type::Int ? static_cast<float>(v.i) : v.f;
     bool truth = type == Type::Bool || type == Type::Trigger ? v.b : number != 0.0f;
@@ -473,10 +465,10 @@ bool Animator::Passes(int layer, int transition, bool anyState) const {
 
 void Animator::Take(int layer, int transition, bool anyState) {
   const auto& l = program_->layers[layer];
-  const auto& source = l.states[layers_[layer].current.state];
+  const auto& source = l.states[run_->layers_[layer].current.state];
   const auto& t = anyState ? l.anyStateTransitions[transition] : source.transitions[transition];
   for (const auto& c : t.conditions) {
-    if (program_->parameters[c.parameter].type == Type::Trigger) values_[c.parameter].b = false;
+    if (program_->parameters[c.parameter].type == Type::Trigger) run_->values_[c.parameter].b = false;
   }
   float seconds = t.hasFixedDuration ? t.duration : t.duration * source.length;
   Begin(layer, t.destination, seconds, t.offset);
@@ -484,7 +476,7 @@ void Animator::Take(int layer, int transition, bool anyState) {
 
 bool Animator::Evaluate(int layer) {
   const auto& l = program_->layers[layer];
-  int current = layers_[layer].current.state;
+  int current = run_->layers_[layer].current.state;
   for (int i = 0; i < static_cast<int>(l.anyStateTransitions.size()); ++i) {
     const auto& t = l.anyStateTransitions[i];
     if (t.destination == current && !t.canTransitionToSelf) continue;
@@ -504,13 +496,13 @@ bool Animator::Evaluate(int layer) {
 }
 
 void Animator::DispatchEvents() {
-  if (pending_.empty()) return;
-  dispatching_.swap(pending_);
-  pending_.clear();
+  if (run_->pending_.empty()) return;
+  run_->dispatching_.swap(run_->pending_);
+  run_->pending_.clear();
   // Kept so a receiver that swaps the controller cannot free what is being read.
   std::shared_ptr<const AnimatorProgram> program = program_;
   std::vector<IAnimationEventReceiver*> receivers = gameObject()->GetComponents<IAnimationEventReceiver>();
-  for (const PendingEvent& pe : dispatching_) {
+  for (const PendingEvent& pe : run_->dispatching_) {
     if (!alive() || program_ != program) break;
     const auto& state = program->layers[pe.layer].states[pe.state];
     const auto& event = state.events[pe.event];
@@ -533,7 +525,7 @@ void Animator::DispatchEvents() {
                "animation event '" + event.functionName + "' of state '" + state.name + "' has no receiver");
     }
   }
-  dispatching_.clear();
+  run_->dispatching_.clear();
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/animation/HumanPose.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 
@@ -36,8 +37,9 @@ class Animator : public Behaviour, public IAnimationStep {
   static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
 
   Animator() = default;
-  Animator(const Animator& other);
+  Animator(const Animator&) = default;
   ~Animator() override;
+  void OnCloned(const CloneMap& map) override;
 
   // A stable id of a parameter, state or tag name (the same in every run).
   static int StringToHash(std::string_view name);
@@ -179,7 +181,15 @@ class Animator : public Behaviour, public IAnimationStep {
   std::shared_ptr<const detail::AnimatorProgram> program_;
   float speed_ = 1.0f;
   bool keepStateOnDisable_ = false;
-  bool started_ = false;
+  struct Runtime {
+    bool started_ = false;
+    std::vector<Value> values_;
+    std::vector<LayerState> layers_;
+    std::vector<PendingEvent> pending_;
+    std::vector<PendingEvent> dispatching_;
+    std::vector<int> warned_;
+  };
+  mutable Transient<Runtime> run_;
   const BoneMap* boneMap_ = nullptr;
   std::array<Ref<Transform>, static_cast<int>(HumanBone::Count)> bones_;
   std::array<bool, static_cast<int>(HumanBone::Count)> bonesLooked_{};
@@ -190,11 +200,6 @@ class Animator : public Behaviour, public IAnimationStep {
   };
   std::array<Rest, static_cast<int>(HumanBone::Count)> rest_{};
 
-  mutable std::vector<Value> values_;
-  std::vector<LayerState> layers_;
-  std::vector<PendingEvent> pending_;
-  std::vector<PendingEvent> dispatching_;
-  mutable std::vector<int> warned_;
 };
 
 }  // namespace engine

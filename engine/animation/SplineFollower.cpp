@@ -12,17 +12,6 @@ namespace {
 constexpr int kMaxPassesPerStep = 64;
 }
 
-SplineFollower::SplineFollower(const SplineFollower& other)
-    : Behaviour(other),
-      spline_(other.spline_),
-      followSpeed_(other.followSpeed_),
-      progress_(other.progress_),
-      rotationOffset_(other.rotationOffset_),
-      wrapMode_(other.wrapMode_),
-      follow_(other.follow_),
-      applyRotation_(other.applyRotation_),
-      direction_(other.direction_) {}
-
 void SplineFollower::SetSpline(SplinePath* path) {
   spline_ = path;
   ApplyPose();
@@ -30,7 +19,7 @@ void SplineFollower::SetSpline(SplinePath* path) {
 
 void SplineFollower::SetProgress(float value) {
   progress_ = Mathf::Clamp01(value);
-  startInclusive_ = false;
+  run_->startInclusive_ = false;
   ApplyPose();
 }
 
@@ -55,7 +44,7 @@ void SplineFollower::ApplyPose() {
 void SplineFollower::Collect(float from, float to, bool forward, bool inclusiveFrom, float travelled) {
   SplinePath* path = spline_.get();
   auto& triggers = path->triggers();
-  std::size_t first = crossings_.size();
+  std::size_t first = run_->crossings_.size();
   for (int i = 0; i < static_cast<int>(triggers.size()); ++i) {
     const SplineTrigger& t = triggers[i];
     if (!t.enabled) continue;
@@ -66,9 +55,9 @@ void SplineFollower::Collect(float from, float to, bool forward, bool inclusiveF
     float pos = t.position;
     bool passed = forward ? ((inclusiveFrom ? pos >= from : pos > from) && pos <= to)
                           : ((inclusiveFrom ? pos <= from : pos < from) && pos >= to);
-    if (passed) crossings_.push_back({Kind::Trigger, i, travelled + std::fabs(pos - from)});
+    if (passed) run_->crossings_.push_back({Kind::Trigger, i, travelled + std::fabs(pos - from)});
   }
-  std::stable_sort(crossings_.begin() + static_cast<std::ptrdiff_t>(first), crossings_.end(),
+  std::stable_sort(run_->crossings_.begin() + static_cast<std::ptrdiff_t>(first), run_->crossings_.end(),
                    [](const Crossing& a, const Crossing& b) { return a.at < b.at; });
 }
 
@@ -77,12 +66,12 @@ void SplineFollower::Travel(float distance) {
   if (!path || distance == 0.0f) return;
   float length = path->length();
   if (length <= 0.0f) return;
-  crossings_.clear();
+  run_->crossings_.clear();
   float remaining = std::fabs(distance) / length;
   bool forward = (distance > 0.0f) == (direction_ > 0);
   float p = progress_;
   float travelled = 0.0f;
-  bool inclusive = startInclusive_;
+  bool inclusive = run_->startInclusive_;
   for (int pass = 0; remaining > 0.0f && pass < kMaxPassesPerStep; ++pass) {
     float room = forward ? 1.0f - p : p;
     bool once = wrapMode_ != WrapMode::Loop && wrapMode_ != WrapMode::PingPong;
@@ -99,7 +88,7 @@ void SplineFollower::Travel(float distance) {
     inclusive = false;
     travelled += room;
     remaining -= room;
-    crossings_.push_back({forward ? Kind::End : Kind::Beginning, -1, travelled});
+    run_->crossings_.push_back({forward ? Kind::End : Kind::Beginning, -1, travelled});
     if (once) {
       p = end;
       break;
@@ -115,12 +104,12 @@ void SplineFollower::Travel(float distance) {
     }
   }
   progress_ = p;
-  startInclusive_ = inclusive;
+  run_->startInclusive_ = inclusive;
   ApplyPose();
 
   // Game code runs from here on: it may move, stop or destroy this follower, or travel again.
   std::vector<Crossing> passed;
-  passed.swap(crossings_);
+  passed.swap(run_->crossings_);
   for (const Crossing& c : passed) {
     if (!alive()) break;
     switch (c.kind) {
@@ -135,7 +124,7 @@ void SplineFollower::Travel(float distance) {
     }
   }
   passed.clear();
-  if (crossings_.empty()) crossings_.swap(passed);
+  if (run_->crossings_.empty()) run_->crossings_.swap(passed);
 }
 
 }  // namespace engine

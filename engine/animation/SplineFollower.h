@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/math/AnimationCurve.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ namespace engine {
 class SplineFollower : public Behaviour {
  public:
   SplineFollower() = default;
-  SplineFollower(const SplineFollower& other);
+  SplineFollower(const SplineFollower&) = default;
 
   SplinePath* spline() const { return spline_.get(); }
   // Puts the object on the path at the current progress.
@@ -71,8 +72,11 @@ class SplineFollower : public Behaviour {
   bool follow_ = true;
   bool applyRotation_ = true;
   int direction_ = 1;
-  bool startInclusive_ = false;  // just wrapped round: a trigger at the start point is still due
-  std::vector<Crossing> crossings_;
+  struct Runtime {
+    bool startInclusive_ = false;  // just wrapped round: a trigger at the start point is still due
+    std::vector<Crossing> crossings_;
+  };
+  Transient<Runtime> run_;
 };
 
 }  // namespace engine

@@ -4,30 +4,28 @@
 
 namespace engine {
 
-SplinePath::SplinePath(const SplinePath& other) : Component(other), local_(other.local_), triggers_(other.triggers_) {}
-
 void SplinePath::SetPoints(std::vector<Vector3> localPoints) {
   local_.SetPoints(std::move(localPoints));
-  worldValid_ = false;
+  run_->worldValid_ = false;
 }
 
 void SplinePath::SetClosed(bool closed) {
   local_.SetClosed(closed);
-  worldValid_ = false;
+  run_->worldValid_ = false;
 }
 
 // Rebuilt when the object has moved, so lengths are true world distances under any scale.
 const Spline& SplinePath::World() const {
   const Matrix4x4& m = transform()->localToWorldMatrix();
-  if (!worldValid_ || m.m != worldMatrix_.m) {
+  if (!run_->worldValid_ || m.m != run_->worldMatrix_.m) {
     std::vector<Vector3> world;
     world.reserve(local_.points().size());
     for (Vector3 p : local_.points()) world.push_back(m.MultiplyPoint3x4(p));
-    world_ = Spline(std::move(world), local_.closed());
-    worldMatrix_ = m;
-    worldValid_ = true;
+    run_->world_ = Spline(std::move(world), local_.closed());
+    run_->worldMatrix_ = m;
+    run_->worldValid_ = true;
   }
-  return world_;
+  return run_->world_;
 }
 
 float SplinePath::length() const { return World().length(); }

@@ -7,6 +7,7 @@
 #include "engine/animation/Spline.h"
 #include "engine/animation/SplineTrigger.h"
 #include "engine/core/Component.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Matrix4x4.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ namespace engine {
 class SplinePath : public Component {
  public:
   SplinePath() = default;
-  SplinePath(const SplinePath& other);
+  SplinePath(const SplinePath&) = default;
 
   const std::vector<Vector3>& points() const { return local_.points(); }
   void SetPoints(std::vector<Vector3> localPoints);
@@ -39,9 +40,12 @@ class SplinePath : public Component {
 
   Spline local_;
   std::deque<SplineTrigger> triggers_;
-  mutable Spline world_;
-  mutable Matrix4x4 worldMatrix_;
-  mutable bool worldValid_ = false;
+  struct Runtime {
+    Spline world_;
+    Matrix4x4 worldMatrix_;
+    bool worldValid_ = false;
+  };
+  mutable Transient<Runtime> run_;
 };
 
 }  // namespace engine

@@ -7,34 +7,6 @@
 
 namespace engine {
 
-TweenAnimation::TweenAnimation(const TweenAnimation& other)
-    : Behaviour(other),
-      animationType(other.animationType),
-      target(other.target),
-      endValueV3(other.endValueV3),
-      endValueFloat(other.endValueFloat),
-      endValueColor(other.endValueColor),
-      relative(other.relative),
-      isFrom(other.isFrom),
-      duration(other.duration),
-      delay(other.delay),
-      easeType(other.easeType),
-      easeCurve(other.easeCurve),
-      loops(other.loops),
-      loopType(other.loopType),
-      rotateMode(other.rotateMode),
-      id(other.id),
-      autoPlay(other.autoPlay),
-      autoKill(other.autoKill),
-      ignoreTimeScale(other.ignoreTimeScale),
-      vibrato(other.vibrato),
-      elasticity(other.elasticity),
-      randomness(other.randomness),
-      fadeOut(other.fadeOut),
-      colorOwner_(other.colorOwner_),
-      colorGetter_(other.colorGetter_),
-      colorSetter_(other.colorSetter_) {}
-
 void TweenAnimation::OnCloned(const CloneMap& map) {
   if (Transform* t = target.get()) target = map.Remap(t);
 }
@@ -46,10 +18,10 @@ void TweenAnimation::SetColorTarget(Object* owner, std::function<Color()> getter
 }
 
 void TweenAnimation::Start() {
-  if (!tween_) CreateTween(false, autoPlay);
+  if (!run_->tween_) CreateTween(false, autoPlay);
 }
 
-void TweenAnimation::OnDestroy() { tween_.Kill(); }
+void TweenAnimation::OnDestroy() { run_->tween_.Kill(); }
 
 Tween TweenAnimation::Make() {
   Transform* t = target ? target.get() : transform();
@@ -93,12 +65,12 @@ Tween TweenAnimation::Make() {
 }
 
 void TweenAnimation::CreateTween(bool regenerateIfExists, bool andPlay) {
-  if (tween_) {
+  if (run_->tween_) {
     if (!regenerateIfExists) {
-      if (andPlay) tween_.Play();
+      if (andPlay) run_->tween_.Play();
       return;
     }
-    tween_.Kill();
+    run_->tween_.Kill();
   }
   Tween made = Make();
   if (!made) return;
@@ -110,23 +82,23 @@ void TweenAnimation::CreateTween(bool regenerateIfExists, bool andPlay) {
   if (isFrom) made.From(relative);
   made.OnComplete([this] { onComplete.Raise(); });
   if (!andPlay) made.Pause();
-  tween_ = made;
+  run_->tween_ = made;
 }
 
 void TweenAnimation::Play() {
-  if (tween_) tween_.Play();
+  if (run_->tween_) run_->tween_.Play();
   else CreateTween(false, true);
 }
 
-void TweenAnimation::Pause() { tween_.Pause(); }
-void TweenAnimation::Rewind() { tween_.Rewind(); }
+void TweenAnimation::Pause() { run_->tween_.Pause(); }
+void TweenAnimation::Rewind() { run_->tween_.Rewind(); }
 
 void TweenAnimation::Restart() {
-  if (tween_) tween_.Restart();
+  if (run_->tween_) run_->tween_.Restart();
   else CreateTween(false, true);
 }
 
-void TweenAnimation::Complete() { tween_.Complete(); }
-void TweenAnimation::Kill() { tween_.Kill(); }
+void TweenAnimation::Complete() { run_->tween_.Complete(); }
+void TweenAnimation::Kill() { run_->tween_.Kill(); }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Ease.h"
@@ -38,7 +39,7 @@ enum class TweenAnimationType {
 class TweenAnimation : public Behaviour {
  public:
   TweenAnimation() = default;
-  TweenAnimation(const TweenAnimation& other);
+  TweenAnimation(const TweenAnimation&) = default;
 
   TweenAnimationType animationType = TweenAnimationType::Move;
   Ref<Transform> target;
@@ -76,7 +77,7 @@ class TweenAnimation : public Behaviour {
   void OnCloned(const CloneMap& map) override;
 
   // The tween made last (empty once it is gone).
-  Tween tween() const { return tween_; }
+  Tween tween() const { return run_->tween_; }
   // Makes the tween, unless one lives and `regenerateIfExists` is false; plays it or leaves it
   // paused at its start.
   void CreateTween(bool regenerateIfExists = false, bool andPlay = true);
@@ -95,7 +96,10 @@ class TweenAnimation : public Behaviour {
  private:
   Tween Make();
 
-  Tween tween_;
+  struct Runtime {
+    Tween tween_;
+  };
+  Transient<Runtime> run_;
   Ref<Object> colorOwner_;
   std::function<Color()> colorGetter_;
   std::function<void(Color)> colorSetter_;

@@ -9,43 +9,32 @@
 
 namespace engine {
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Behaviour(other),
-      clip_(other.clip_),
-      output_(other.output_),
-      volume_(other.volume_),
-      pitch_(other.pitch_),
-      spatialBlend_(other.spatialBlend_),
-      loop_(other.loop_),
-      mute_(other.mute_),
-      playOnAwake_(other.playOnAwake_) {}
-
 AudioSource::~AudioSource() { Release(); }
 
 void AudioSource::Release() {
-  if (!tracked_ && main_ == 0 && oneShots_.empty()) return;
+  if (!run_->tracked_ && run_->main_ == 0 && run_->oneShots_.empty()) return;
   Engine* engine = Engine::currentOrNull();
   AudioSystem* system = engine ? engine->FindModule<AudioSystem>() : nullptr;
   if (system) {
     system->WithMixer([this](SoftwareMixer& m) {
-      m.Stop(main_);
-      for (auto& s : oneShots_) m.Stop(s.id);
+      m.Stop(run_->main_);
+      for (auto& s : run_->oneShots_) m.Stop(s.id);
     });
     system->Untrack(this);
   }
-  main_ = 0;
-  oneShots_.clear();
-  tracked_ = false;
+  run_->main_ = 0;
+  run_->oneShots_.clear();
+  run_->tracked_ = false;
 }
 
 void AudioSource::SetClip(AudioClip* clip) {
   if (clip == clip_.get()) return;
-  if (main_ != 0) {
-    AudioSystem::Get().WithMixer([this](SoftwareMixer& m) { m.Stop(main_); });
-    main_ = 0;
+  if (run_->main_ != 0) {
+    AudioSystem::Get().WithMixer([this](SoftwareMixer& m) { m.Stop(run_->main_); });
+    run_->main_ = 0;
   }
   clip_ = clip;
-  pendingTime_ = 0.0f;
+  run_->pendingTime_ = 0.0f;
 }
 
 void AudioSource::SetVolume(float value) {
@@ -61,40 +50,40 @@ void AudioSource::SetSpatialBlend(float value) {
 }
 
 bool AudioSource::MainActive() const {
-  return main_ != 0 && AudioSystem::Get().WithMixer([this](SoftwareMixer& m) { return m.IsActive(main_); });
+  return run_->main_ != 0 && AudioSystem::Get().WithMixer([this](SoftwareMixer& m) { return m.IsActive(run_->main_); });
 }
 
 bool AudioSource::isPlaying() const {
-  if (paused_ || (main_ == 0 && oneShots_.empty())) return false;
+  if (run_->paused_ || (run_->main_ == 0 && run_->oneShots_.empty())) return false;
   return AudioSystem::Get().WithMixer([this](SoftwareMixer& m) {
-    if (m.IsActive(main_)) return true;
-    return std::any_of(oneShots_.begin(), oneShots_.end(), [&](const OneShot& s) { return m.IsActive(s.id); });
+    if (m.IsActive(run_->main_)) return true;
+    return std::any_of(run_->oneShots_.begin(), run_->oneShots_.end(), [&](const OneShot& s) { return m.IsActive(s.id); });
   });
 }
 
 float AudioSource::time() const {
-  if (main_ != 0) {
+  if (run_->main_ != 0) {
     double frame = 0.0;
     bool active = AudioSystem::Get().WithMixer([&](SoftwareMixer& m) {
-      frame = m.Position(main_);
-      return m.IsActive(main_);
+      frame = m.Position(run_->main_);
+      return m.IsActive(run_->main_);
     });
-    if (active) return static_cast<float>(frame / mainFrequency_);
+    if (active) return static_cast<float>(frame / run_->mainFrequency_);
   }
-  return pendingTime_;
+  return run_->pendingTime_;
 }
 
 void AudioSource::SetTime(float seconds) {
   if (std::isnan(seconds)) return;
   seconds = std::max(0.0f, seconds);
-  if (main_ != 0) {
+  if (run_->main_ != 0) {
     bool active = AudioSystem::Get().WithMixer([&](SoftwareMixer& m) {
-      m.Seek(main_, static_cast<double>(seconds) * mainFrequency_);
-      return m.IsActive(main_);
+      m.Seek(run_->main_, static_cast<double>(seconds) * run_->mainFrequency_);
+      return m.IsActive(run_->main_);
     });
     if (active) return;
   }
-  pendingTime_ = clip_ ? std::min(seconds, clip_->length()) : 0.0f;
+  run_->pendingTime_ = clip_ ? std::min(seconds, clip_->length()) : 0.0f;
 }
 
 bool AudioSource::CanPlay() const {
@@ -116,25 +105,25 @@ void AudioSource::StartMain(float delaySeconds) {
   AudioClip* clip = clip_.get();
   float gain = Gain(system.listenerVolume());
   system.WithMixer([&](SoftwareMixer& m) {
-    m.Stop(main_);
-    main_ = 0;
+    m.Stop(run_->main_);
+    run_->main_ = 0;
     if (!clip) return;
     SoftwareMixer::VoiceStart start;
     start.gain = gain;
     start.pitch = pitch_;
     start.loop = loop_;
-    start.startFrame = static_cast<double>(pendingTime_) * clip->frequency();
+    start.startFrame = static_cast<double>(run_->pendingTime_) * clip->frequency();
     start.delayFrames = static_cast<int>(std::lround(std::clamp(delaySeconds, 0.0f, 3600.0f) * m.sampleRate()));
-    main_ = m.Play(clip->data(), start);
+    run_->main_ = m.Play(clip->data(), start);
   });
-  mainFrequency_ = clip ? clip->frequency() : 1;
-  pendingTime_ = 0.0f;
-  if (main_ != 0) system.Track(this);
+  run_->mainFrequency_ = clip ? clip->frequency() : 1;
+  run_->pendingTime_ = 0.0f;
+  if (run_->main_ != 0) system.Track(this);
 }
 
 void AudioSource::Play() {
   if (!CanPlay()) return;
-  if (paused_) {
+  if (run_->paused_) {
     UnPause();
     if (MainActive()) return;
   }
@@ -143,7 +132,7 @@ void AudioSource::Play() {
 
 void AudioSource::PlayDelayed(float seconds) {
   if (!CanPlay()) return;
-  if (paused_) UnPause();
+  if (run_->paused_) UnPause();
   StartMain(std::isnan(seconds) ? 0.0f : seconds);
 }
 
@@ -160,16 +149,16 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
   start.pitch = pitch_;
   auto id = system.WithMixer([&](SoftwareMixer& m) { return m.Play(clip->data(), start); });
   if (id == 0) return;
-  oneShots_.push_back({id, scale});
+  run_->oneShots_.push_back({id, scale});
   system.Track(this);
 }
 
 void AudioSource::Pause() {
-  if (paused_ || (main_ == 0 && oneShots_.empty())) return;
-  paused_ = AudioSystem::Get().WithMixer([this](SoftwareMixer& m) {
-    bool any = m.IsActive(main_);
-    m.SetPaused(main_, true);
-    for (auto& s : oneShots_) {
+  if (run_->paused_ || (run_->main_ == 0 && run_->oneShots_.empty())) return;
+  run_->paused_ = AudioSystem::Get().WithMixer([this](SoftwareMixer& m) {
+    bool any = m.IsActive(run_->main_);
+    m.SetPaused(run_->main_, true);
+    for (auto& s : run_->oneShots_) {
       any = any || m.IsActive(s.id);
       m.SetPaused(s.id, true);
     }
@@ -178,34 +167,34 @@ void AudioSource::Pause() {
 }
 
 void AudioSource::UnPause() {
-  if (!paused_) return;
-  paused_ = false;
+  if (!run_->paused_) return;
+  run_->paused_ = false;
   AudioSystem::Get().WithMixer([this](SoftwareMixer& m) {
-    m.SetPaused(main_, false);
-    for (auto& s : oneShots_) m.SetPaused(s.id, false);
+    m.SetPaused(run_->main_, false);
+    for (auto& s : run_->oneShots_) m.SetPaused(s.id, false);
   });
 }
 
 void AudioSource::Stop() {
-  paused_ = false;
-  pendingTime_ = 0.0f;
+  run_->paused_ = false;
+  run_->pendingTime_ = 0.0f;
   Release();
 }
 
 bool AudioSource::Apply(SoftwareMixer& m, float listenerVolume) {
   float gain = Gain(listenerVolume);
-  if (main_ != 0) {
-    if (m.IsActive(main_)) {
-      m.Set(main_, gain, pitch_, loop_);
+  if (run_->main_ != 0) {
+    if (m.IsActive(run_->main_)) {
+      m.Set(run_->main_, gain, pitch_, loop_);
     } else {
-      main_ = 0;
+      run_->main_ = 0;
     }
   }
-  std::erase_if(oneShots_, [&](const OneShot& s) { return !m.IsActive(s.id); });
-  for (auto& s : oneShots_) m.Set(s.id, gain * s.scale, pitch_, false);
-  if (main_ == 0 && oneShots_.empty()) {
-    paused_ = false;
-    tracked_ = false;
+  std::erase_if(run_->oneShots_, [&](const OneShot& s) { return !m.IsActive(s.id); });
+  for (auto& s : run_->oneShots_) m.Set(s.id, gain * s.scale, pitch_, false);
+  if (run_->main_ == 0 && run_->oneShots_.empty()) {
+    run_->paused_ = false;
+    run_->tracked_ = false;
     return false;
   }
   return true;

@@ -7,6 +7,7 @@
 #include "engine/audio/SoftwareMixer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ namespace engine {
 class AudioSource : public Behaviour {
  public:
   AudioSource() = default;
-  AudioSource(const AudioSource& other);  // settings only; the copy is not playing
+  AudioSource(const AudioSource&) = default;  // settings only; the copy is not playing
   ~AudioSource() override;
 
   AudioClip* clip() const { return clip_.get(); }
@@ -85,12 +86,15 @@ class AudioSource : public Behaviour {
   bool playOnAwake_ = true;
 
   // Playback state, never copied.
-  SoftwareMixer::VoiceId main_ = 0;
-  int mainFrequency_ = 1;
-  std::vector<OneShot> oneShots_;
-  float pendingTime_ = 0.0f;
-  bool paused_ = false;
-  bool tracked_ = false;
+  struct Runtime {
+    SoftwareMixer::VoiceId main_ = 0;
+    int mainFrequency_ = 1;
+    std::vector<OneShot> oneShots_;
+    float pendingTime_ = 0.0f;
+    bool paused_ = false;
+    bool tracked_ = false;
+  };
+  Transient<Runtime> run_;
 };
 
 }  // namespace engine

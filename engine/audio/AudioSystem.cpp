@@ -26,7 +26,7 @@ AudioSystem::~AudioSystem() {
   engine_.RemoveHook(hook_);
   engine_.pauseChanged().Unsubscribe(pauseToken_);
   backend_->Stop();
-  for (AudioSource* s : sources_) s->tracked_ = false;
+  for (AudioSource* s : sources_) s->run_->tracked_ = false;
 }
 
 AudioSystem& AudioSystem::Get() { return Engine::current().Module<AudioSystem>(); }
@@ -70,13 +70,13 @@ void AudioSystem::SetListenerPaused(bool paused) {
 }
 
 void AudioSystem::Track(AudioSource* source) {
-  if (source->tracked_) return;
-  source->tracked_ = true;
+  if (source->run_->tracked_) return;
+  source->run_->tracked_ = true;
   sources_.push_back(source);
 }
 
 void AudioSystem::Untrack(AudioSource* source) {
-  source->tracked_ = false;
+  source->run_->tracked_ = false;
   std::erase(sources_, source);
 }
 

@@ -20,23 +20,14 @@ float DampFraction(float damping, float dt) {
 
 }  // namespace
 
-VirtualCamera::VirtualCamera(const VirtualCamera& other)
-    : Behaviour(other),
-      priority_(other.priority_),
-      follow_(other.follow_),
-      lookAt_(other.lookAt_),
-      lens_(other.lens_),
-      body_(other.body_),
-      aim_(other.aim_) {}
-
 void VirtualCamera::OnCloned(const CloneMap& map) {
   if (Transform* f = follow_.get()) follow_ = map.Remap(f);
   if (Transform* l = lookAt_.get()) lookAt_ = map.Remap(l);
 }
 
 void VirtualCamera::OnEnable() {
-  previousValid_ = false;
-  activation_ = CameraSystem::Get().Register(this);
+  run_->previousValid_ = false;
+  run_->activation_ = CameraSystem::Get().Register(this);
 }
 
 void VirtualCamera::OnDisable() { CameraSystem::Get().Unregister(this); }
@@ -54,7 +45,7 @@ void VirtualCamera::UpdateBody(float dt) {
   }
   Transform* t = transform();
   Vector3 desired = target->position() + frame * body_.followOffset;
-  if (!previousValid_) {
+  if (!run_->previousValid_) {
     t->SetPosition(desired);
     return;
   }
@@ -72,7 +63,7 @@ void VirtualCamera::UpdateAim(float dt) {
   Vector3 direction = target->position() + aim_.trackedObjectOffset - t->position();
   if (direction.sqrMagnitude() < 1e-8f) return;
   Quaternion desired = Quaternion::LookRotation(direction);
-  if (!previousValid_ || aim_.type == CameraAimType::HardLookAt) {
+  if (!run_->previousValid_ || aim_.type == CameraAimType::HardLookAt) {
     t->SetRotation(desired);
     return;
   }
@@ -82,25 +73,25 @@ void VirtualCamera::UpdateAim(float dt) {
 void VirtualCamera::UpdateCameraState(float dt) {
   UpdateBody(dt);
   UpdateAim(dt);
-  previousValid_ = true;
+  run_->previousValid_ = true;
   Transform* t = transform();
-  state_.position = t->position();
-  state_.rotation = t->rotation();
-  state_.lens = lens_;
+  run_->state_.position = t->position();
+  run_->state_.rotation = t->rotation();
+  run_->state_.lens = lens_;
 
-  if (!noise_ || noise_->gameObject() != gameObject()) noise_ = gameObject()->GetComponent<CameraNoise>();
-  if (!listener_ || listener_->gameObject() != gameObject()) listener_ = gameObject()->GetComponent<ImpulseListener>();
-  Vector3 shift = shakePosition_;
-  Vector3 turn = shakeRotation_;
-  if (CameraNoise* noise = noise_.get()) {
+  if (!run_->noise_ || run_->noise_->gameObject() != gameObject()) run_->noise_ = gameObject()->GetComponent<CameraNoise>();
+  if (!run_->listener_ || run_->listener_->gameObject() != gameObject()) run_->listener_ = gameObject()->GetComponent<ImpulseListener>();
+  Vector3 shift = run_->shakePosition_;
+  Vector3 turn = run_->shakeRotation_;
+  if (CameraNoise* noise = run_->noise_.get()) {
     Vector3 p, r;
     noise->Advance(dt, p, r);
     shift += p;
     turn += r;
   }
-  state_.position += state_.rotation * shift;
-  if (ImpulseListener* listener = listener_.get()) state_.position += listener->Signal(state_.position);
-  if (turn != Vector3::zero()) state_.rotation = state_.rotation * Quaternion::Euler(turn);
+  run_->state_.position += run_->state_.rotation * shift;
+  if (ImpulseListener* listener = run_->listener_.get()) run_->state_.position += listener->Signal(run_->state_.position);
+  if (turn != Vector3::zero()) run_->state_.rotation = run_->state_.rotation * Quaternion::Euler(turn);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/cameras/LensSettings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 
@@ -49,7 +50,7 @@ struct CameraAim {
 class VirtualCamera : public Behaviour {
  public:
   VirtualCamera() = default;
-  VirtualCamera(const VirtualCamera& other);
+  VirtualCamera(const VirtualCamera&) = default;
 
   int priority() const { return priority_; }
   void SetPriority(int value) { priority_ = value; }
@@ -66,21 +67,21 @@ class VirtualCamera : public Behaviour {
   const CameraAim& aim() const { return aim_; }
 
   // Extra turn (Euler degrees) and shift (camera axes) of the view, for shakes.
-  Vector3 shakeRotation() const { return shakeRotation_; }
-  void SetShakeRotation(Vector3 euler) { shakeRotation_ = euler; }
-  Vector3 shakePosition() const { return shakePosition_; }
-  void SetShakePosition(Vector3 offset) { shakePosition_ = offset; }
+  Vector3 shakeRotation() const { return run_->shakeRotation_; }
+  void SetShakeRotation(Vector3 euler) { run_->shakeRotation_ = euler; }
+  Vector3 shakePosition() const { return run_->shakePosition_; }
+  void SetShakePosition(Vector3 offset) { run_->shakePosition_ = offset; }
 
   bool isLive() const { return isActiveAndEnabled(); }
   // The view of the last update.
-  const CameraState& state() const { return state_; }
+  const CameraState& state() const { return run_->state_; }
   // Order in which cameras were made live.
-  std::uint64_t activationSequence() const { return activation_; }
+  std::uint64_t activationSequence() const { return run_->activation_; }
 
   // Moves body and aim on by `deltaTime` and works out the view. The camera system calls it.
   void UpdateCameraState(float deltaTime);
   // Forgets the last pose, so the next update starts without damping.
-  void OnTargetObjectWarped() { previousValid_ = false; }
+  void OnTargetObjectWarped() { run_->previousValid_ = false; }
 
  protected:
   void OnEnable() override;
@@ -97,13 +98,16 @@ class VirtualCamera : public Behaviour {
   LensSettings lens_;
   CameraBody body_;
   CameraAim aim_;
-  Vector3 shakeRotation_;
-  Vector3 shakePosition_;
-  CameraState state_;
-  bool previousValid_ = false;
-  std::uint64_t activation_ = 0;
-  Ref<CameraNoise> noise_;
-  Ref<ImpulseListener> listener_;
+  struct Runtime {
+    Vector3 shakeRotation_;
+    Vector3 shakePosition_;
+    CameraState state_;
+    bool previousValid_ = false;
+    std::uint64_t activation_ = 0;
+    Ref<CameraNoise> noise_;
+    Ref<ImpulseListener> listener_;
+  };
+  Transient<Runtime> run_;
 };
 
 }  // namespace engine

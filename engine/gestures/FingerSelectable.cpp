@@ -5,26 +5,24 @@
 
 namespace engine {
 
-FingerSelectable::FingerSelectable(const FingerSelectable& other) : Behaviour(other), deselectOnUp(other.deselectOnUp) {}
-
 Finger* FingerSelectable::selectingFinger() const {
-  if (!finger_ || finger_->uid() != fingerUid_ || !(finger_->set() || finger_->up())) return nullptr;
-  return finger_;
+  if (!run_->finger_ || run_->finger_->uid() != run_->fingerUid_ || !(run_->finger_->set() || run_->finger_->up())) return nullptr;
+  return run_->finger_;
 }
 
 void FingerSelectable::Select(Finger* finger) {
-  finger_ = finger;
-  fingerUid_ = finger ? finger->uid() : 0;
-  if (selected_) return;
-  selected_ = true;
+  run_->finger_ = finger;
+  run_->fingerUid_ = finger ? finger->uid() : 0;
+  if (run_->selected_) return;
+  run_->selected_ = true;
   OnSelected.Raise(this);
 }
 
 void FingerSelectable::Deselect() {
-  finger_ = nullptr;
-  fingerUid_ = 0;
-  if (!selected_) return;
-  selected_ = false;
+  run_->finger_ = nullptr;
+  run_->fingerUid_ = 0;
+  if (!run_->selected_) return;
+  run_->selected_ = false;
   OnDeselected.Raise(this);
 }
 
@@ -38,15 +36,15 @@ void FingerSelectable::DeselectAll() {
   for (FingerSelectable* s : AllSelected()) s->Deselect();
 }
 
-void FingerSelectable::OnEnable() { upSubscription_ = Gestures::OnFingerUp().Subscribe(this, &FingerSelectable::FingerUp); }
+void FingerSelectable::OnEnable() { run_->upSubscription_ = Gestures::OnFingerUp().Subscribe(this, &FingerSelectable::FingerUp); }
 
 void FingerSelectable::OnDisable() {
-  upSubscription_.Reset();
+  run_->upSubscription_.Reset();
   Deselect();
 }
 
 void FingerSelectable::FingerUp(Finger* finger) {
-  if (deselectOnUp && selected_ && finger_ == finger && finger->uid() == fingerUid_) Deselect();
+  if (deselectOnUp && run_->selected_ && run_->finger_ == finger && finger->uid() == run_->fingerUid_) Deselect();
 }
 
 }  // namespace engine

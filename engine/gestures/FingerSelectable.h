@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Transient.h"
 #include "engine/gestures/Finger.h"
 
 namespace engine {
@@ -14,9 +15,9 @@ namespace engine {
 class FingerSelectable : public Behaviour {
  public:
   FingerSelectable() = default;
-  FingerSelectable(const FingerSelectable& other);
+  FingerSelectable(const FingerSelectable&) = default;
 
-  bool isSelected() const { return selected_; }
+  bool isSelected() const { return run_->selected_; }
   // The finger that selected it, while that finger is on the screen or lifting this frame.
   Finger* selectingFinger() const;
 
@@ -41,10 +42,13 @@ class FingerSelectable : public Behaviour {
  private:
   void FingerUp(Finger* finger);
 
-  bool selected_ = false;
-  Finger* finger_ = nullptr;
-  std::uint64_t fingerUid_ = 0;
-  ScopedSubscription upSubscription_;
+  struct Runtime {
+    bool selected_ = false;
+    Finger* finger_ = nullptr;
+    std::uint64_t fingerUid_ = 0;
+    ScopedSubscription upSubscription_;
+  };
+  Transient<Runtime> run_;
 };
 
 }  // namespace engine

@@ -7,15 +7,6 @@
 
 namespace engine {
 
-SelectByFinger::SelectByFinger(const SelectByFinger& other)
-    : Behaviour(other),
-      space(other.space),
-      selectOn(other.selectOn),
-      layerMask(other.layerMask),
-      camera(other.camera),
-      ignoreStartedOverUi(other.ignoreStartedOverUi),
-      deselectWithNothing(other.deselectWithNothing) {}
-
 FingerSelectable* SelectByFinger::FindUnder(Vector2 screenPoint) const {
   GameObject* hit = Gestures::Pick(space, screenPoint, layerMask, camera.get());
   if (!hit) return nullptr;
@@ -40,9 +31,9 @@ void SelectByFinger::OnCloned(const CloneMap& map) { camera = map.Remap(camera.g
 
 void SelectByFinger::OnEnable() {
   auto& event = selectOn == SelectOn::FingerDown ? Gestures::OnFingerDown() : Gestures::OnFingerTap();
-  subscription_ = event.Subscribe(this, &SelectByFinger::SelectUnder);
+  run_->subscription_ = event.Subscribe(this, &SelectByFinger::SelectUnder);
 }
 
-void SelectByFinger::OnDisable() { subscription_.Reset(); }
+void SelectByFinger::OnDisable() { run_->subscription_.Reset(); }
 
 }  // namespace engine

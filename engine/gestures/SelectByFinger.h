@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/gestures/Finger.h"
 #include "engine/gestures/PickSpace.h"
 #include "engine/physics/Physics.h"
@@ -20,7 +21,7 @@ class SelectByFinger : public Behaviour {
   enum class SelectOn { FingerDown, FingerTap };
 
   SelectByFinger() = default;
-  SelectByFinger(const SelectByFinger& other);
+  SelectByFinger(const SelectByFinger&) = default;
 
   PickSpace space = PickSpace::World3D;
   SelectOn selectOn = SelectOn::FingerDown;
@@ -42,7 +43,10 @@ class SelectByFinger : public Behaviour {
 
  private:
 
-  ScopedSubscription subscription_;
+  struct Runtime {
+    ScopedSubscription subscription_;
+  };
+  Transient<Runtime> run_;
 };
 
 }  // namespace engine

@@ -6,14 +6,6 @@
 
 namespace engine {
 
-Joystick::Joystick(const Joystick& other)
-    : UIBehaviour(other),
-      mode(other.mode),
-      handleRange(other.handleRange),
-      deadZone(other.deadZone),
-      background(other.background),
-      handle(other.handle) {}
-
 void Joystick::OnCloned(const CloneMap& map) {
   background = map.Remap(background.get());
   handle = map.Remap(handle.get());
@@ -24,13 +16,13 @@ void Joystick::Start() {
 }
 
 void Joystick::OnDisable() {
-  if (pressed_) Release();
+  if (run_->pressed_) Release();
 }
 
 void Joystick::OnPointerDown(PointerEventData& eventData) {
-  if (pressed_) return;  // one finger at a time
-  pressed_ = true;
-  pointerId_ = eventData.pointerId;
+  if (run_->pressed_) return;  // one finger at a time
+  run_->pressed_ = true;
+  run_->pointerId_ = eventData.pointerId;
   if (mode == Mode::Floating) {
     if (RectTransform* ring = background.get()) {
       Vector3 at;
@@ -64,7 +56,7 @@ void Joystick::OnDrag(PointerEventData& eventData) {
   const Vector2 offset = local - area.center();
   Vector2 input{offset.x / radius.x, offset.y / radius.y};
   if (input.sqrMagnitude() > 1.0f) input = input.normalized();
-  direction_ = input.magnitude() < deadZone ? Vector2::zero() : input;
+  run_->direction_ = input.magnitude() < deadZone ? Vector2::zero() : input;
   if (RectTransform* knob = handle.get()) knob->SetAnchoredPosition(Vector2::Scale(input, radius) * handleRange);
 }
 
@@ -73,8 +65,8 @@ void Joystick::OnPointerUp(PointerEventData& eventData) {
 }
 
 void Joystick::Release() {
-  pressed_ = false;
-  direction_ = Vector2::zero();
+  run_->pressed_ = false;
+  run_->direction_ = Vector2::zero();
   if (RectTransform* knob = handle.get()) knob->SetAnchoredPosition(Vector2::zero());
   if (mode == Mode::Floating) ShowBackground(false);
 }

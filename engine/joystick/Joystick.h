@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IInitializePotentialDragHandler.h"
@@ -32,7 +33,7 @@ class Joystick : public UIBehaviour,
   enum class Mode { Fixed, Floating };
 
   Joystick() = default;
-  Joystick(const Joystick& other);
+  Joystick(const Joystick&) = default;
 
   Mode mode = Mode::Fixed;
   float handleRange = 1.0f;
@@ -41,10 +42,10 @@ class Joystick : public UIBehaviour,
   Ref<RectTransform> handle;
 
   // Length 0 to 1; y up.
-  Vector2 Direction() const { return direction_; }
-  float Horizontal() const { return direction_.x; }
-  float Vertical() const { return direction_.y; }
-  bool pressed() const { return pressed_; }
+  Vector2 Direction() const { return run_->direction_; }
+  float Horizontal() const { return run_->direction_.x; }
+  float Vertical() const { return run_->direction_.y; }
+  bool pressed() const { return run_->pressed_; }
 
   void OnPointerDown(PointerEventData& eventData) override;
   void OnInitializePotentialDrag(PointerEventData& eventData) override;
@@ -57,13 +58,16 @@ class Joystick : public UIBehaviour,
   void OnDisable() override;
 
  private:
-  bool Tracks(const PointerEventData& eventData) const { return pressed_ && eventData.pointerId == pointerId_; }
+  bool Tracks(const PointerEventData& eventData) const { return run_->pressed_ && eventData.pointerId == run_->pointerId_; }
   void Release();
   void ShowBackground(bool shown);
 
-  Vector2 direction_;
-  bool pressed_ = false;
-  int pointerId_ = 0;
+  struct Runtime {
+    Vector2 direction_;
+    bool pressed_ = false;
+    int pointerId_ = 0;
+  };
+  Transient<Runtime> run_;
 };
 
 }  // namespace engine

@@ -11,23 +11,6 @@
 
 namespace engine {
 
-Camera::Camera(const Camera& other)
-    : Behaviour(other),
-      orthographic_(other.orthographic_),
-      fieldOfView_(other.fieldOfView_),
-      orthographicSize_(other.orthographicSize_),
-      near_(other.near_),
-      far_(other.far_),
-      aspect_(other.aspect_),
-      rect_(other.rect_),
-      clearFlags_(other.clearFlags_),
-      background_(other.background_),
-      cullingMask_(other.cullingMask_),
-      depth_(other.depth_),
-      renderType_(other.renderType_),
-      stack_(other.stack_),
-      target_(other.target_) {}
-
 Camera* Camera::main() {
   auto* world = RenderWorld::Find();
   if (!world) return nullptr;

@@ -27,7 +27,7 @@ enum class CameraRenderType { Base, Overlay };
 class Camera : public Behaviour {
  public:
   Camera() = default;
-  Camera(const Camera& other);
+  Camera(const Camera&) = default;
 
   // The first enabled camera on an active object tagged "MainCamera", or none.
   static Camera* main();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Color32.h"
 #include "engine/render/Texture2D.h"
 
@@ -23,7 +24,7 @@ class ChangeCounter : public Behaviour {
   float threshold = 0.1f;
 
   ChangeCounter() = default;
-  ChangeCounter(const ChangeCounter& other);
+  ChangeCounter(const ChangeCounter&) = default;
 
   void SetPaintable(PaintableTexture* paintable);
   void SetTexture(std::shared_ptr<Texture2D> texture);
@@ -45,16 +46,19 @@ class ChangeCounter : public Behaviour {
   Texture2D* Watched();
   void Recount();
 
-  Ref<PaintableTexture> paintable_;
-  std::shared_ptr<Texture2D> texture_;
+  struct Runtime {
+    Ref<PaintableTexture> paintable_;
+    std::shared_ptr<Texture2D> texture_;
+    std::vector<Color32> startPixels_;
+    const Texture2D* counted_ = nullptr;
+    std::uint64_t countedVersion_ = 0;
+    float countedThreshold_ = -1.0f;
+    int count_ = 0;
+    int total_ = 0;
+  };
+  Transient<Runtime> run_;
   std::shared_ptr<Texture2D> mask_;
   std::shared_ptr<Texture2D> reference_;
-  std::vector<Color32> startPixels_;
-  const Texture2D* counted_ = nullptr;
-  std::uint64_t countedVersion_ = 0;
-  float countedThreshold_ = -1.0f;
-  int count_ = 0;
-  int total_ = 0;
 };
 
 }  // namespace engine

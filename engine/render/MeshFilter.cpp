@@ -3,11 +3,11 @@
 namespace engine {
 
 const std::shared_ptr<Mesh>& MeshFilter::mesh() {
-  if (mesh_ && !owned_) {
+  if (mesh_ && !run_->owned_) {
     auto copy = std::make_shared<Mesh>(*mesh_);
     copy->SetName(mesh_->name() + " Instance");
     mesh_ = std::move(copy);
-    owned_ = true;
+    run_->owned_ = true;
   }
   return mesh_;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transient.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -12,19 +13,22 @@ namespace engine {
 class MeshFilter : public Component {
  public:
   MeshFilter() = default;
-  MeshFilter(const MeshFilter& other) : Component(other), mesh_(other.mesh_) {}
+  MeshFilter(const MeshFilter&) = default;
 
   const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
   void SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
-    owned_ = false;
+    run_->owned_ = false;
   }
   const std::shared_ptr<Mesh>& mesh();
   void SetMesh(std::shared_ptr<Mesh> mesh) { SetSharedMesh(std::move(mesh)); }
 
  private:
   std::shared_ptr<Mesh> mesh_;
-  bool owned_ = false;
+  struct Runtime {
+    bool owned_ = false;
+  };
+  Transient<Runtime> run_;
 };
 
 }  // namespace engine

@@ -8,18 +8,10 @@
 
 namespace engine {
 
-PaintableTexture::PaintableTexture(const PaintableTexture& other)
-    : Behaviour(other),
-      materialIndex(other.materialIndex),
-      textureProperty(other.textureProperty),
-      width(other.width),
-      height(other.height),
-      startColor(other.startColor) {}
-
 Renderer* PaintableTexture::renderer() const { return GetComponent<Renderer>(); }
 
 const std::shared_ptr<Texture2D>& PaintableTexture::texture() {
-  if (texture_) return texture_;
+  if (run_->texture_) return run_->texture_;
   Renderer* r = renderer();
   std::shared_ptr<Material> material;
   if (r) {
@@ -29,19 +21,19 @@ const std::shared_ptr<Texture2D>& PaintableTexture::texture() {
   std::shared_ptr<Texture2D> source;
   if (material) source = std::dynamic_pointer_cast<Texture2D>(material->GetTexture(textureProperty));
   if (source) {
-    texture_ = std::make_shared<Texture2D>(*source);
+    run_->texture_ = std::make_shared<Texture2D>(*source);
   } else {
-    texture_ = std::make_shared<Texture2D>(width, height, name() + " Paint");
-    texture_->Fill(startColor);
-    texture_->Apply();
+    run_->texture_ = std::make_shared<Texture2D>(width, height, name() + " Paint");
+    run_->texture_->Fill(startColor);
+    run_->texture_->Apply();
   }
-  if (material) material->SetTexture(textureProperty, texture_);
-  return texture_;
+  if (material) material->SetTexture(textureProperty, run_->texture_);
+  return run_->texture_;
 }
 
 void PaintableTexture::Fill(Color color) {
   texture()->Fill(color);
-  texture_->Apply();
+  run_->texture_->Apply();
 }
 
 void PaintableTexture::PaintCircle(Vector2 uv, float radius, Color color, float hardness, float opacity) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Texture2D.h"
@@ -26,10 +27,10 @@ class PaintableTexture : public Behaviour {
   Color startColor = Color::white();
 
   PaintableTexture() = default;
-  PaintableTexture(const PaintableTexture& other);
+  PaintableTexture(const PaintableTexture&) = default;
 
   const std::shared_ptr<Texture2D>& texture();
-  void SetTexture(std::shared_ptr<Texture2D> texture) { texture_ = std::move(texture); }
+  void SetTexture(std::shared_ptr<Texture2D> texture) { run_->texture_ = std::move(texture); }
   Renderer* renderer() const;
 
   void Fill(Color color);
@@ -38,7 +39,10 @@ class PaintableTexture : public Behaviour {
   void PaintCircle(Vector2 uv, float radius, Color color, float hardness = 1.0f, float opacity = 1.0f);
 
  private:
-  std::shared_ptr<Texture2D> texture_;
+  struct Runtime {
+    std::shared_ptr<Texture2D> texture_;
+  };
+  Transient<Runtime> run_;
 };
 
 }  // namespace engine

@@ -13,39 +13,28 @@
 
 namespace engine {
 
-ParticleSystem::ParticleSystem() { SetRandomSeed(seed_); }
-
-ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Behaviour(other),
-      main_(other.main_),
-      emission_(other.emission_),
-      shape_(other.shape_),
-      colorOverLifetime_(other.colorOverLifetime_),
-      sizeOverLifetime_(other.sizeOverLifetime_),
-      material_(other.material_) {
-  SetRandomSeed(other.seed_);
-}
-
 void ParticleSystem::SetRandomSeed(std::uint32_t seed) {
   seed_ = seed;
+  run_->rngSeeded_ = true;
   RandomState s = Random::Seeded(seed);
-  rng_[0] = s.s0;
-  rng_[1] = s.s1;
-  rng_[2] = s.s2;
-  rng_[3] = s.s3;
+  run_->rng_[0] = s.s0;
+  run_->rng_[1] = s.s1;
+  run_->rng_[2] = s.s2;
+  run_->rng_[3] = s.s3;
 }
 
 float ParticleSystem::Next01() {
   // xorshift128, its own stream so particles do not disturb the game's random sequence
-  std::uint32_t t = rng_[3];
-  std::uint32_t s = rng_[0];
-  rng_[3] = rng_[2];
-  rng_[2] = rng_[1];
-  rng_[1] = s;
+  if (!run_->rngSeeded_) SetRandomSeed(seed_);
+  std::uint32_t t = run_->rng_[3];
+  std::uint32_t s = run_->rng_[0];
+  run_->rng_[3] = run_->rng_[2];
+  run_->rng_[2] = run_->rng_[1];
+  run_->rng_[1] = s;
   t ^= t << 11;
   t ^= t >> 8;
-  rng_[0] = t ^ s ^ (s >> 19);
-  return static_cast<float>(rng_[0] >> 8) / 16777215.0f;
+  run_->rng_[0] = t ^ s ^ (s >> 19);
+  return static_cast<float>(run_->rng_[0] >> 8) / 16777215.0f;
 }
 
 template <class Fn>
@@ -59,40 +48,40 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, Fn&& fn) {
 
 void ParticleSystem::Play(bool withChildren) {
   ForSelfAndChildren(withChildren, [](ParticleSystem* ps) {
-    if (ps->paused_) {
-      ps->paused_ = false;
-      ps->playing_ = true;
+    if (ps->run_->paused_) {
+      ps->run_->paused_ = false;
+      ps->run_->playing_ = true;
       return;
     }
-    if (ps->playing_) return;
-    ps->playing_ = true;
-    ps->emitting_ = true;
-    ps->time_ = 0.0f;
-    ps->delayLeft_ = ps->main_.startDelay;
-    ps->emitCarry_ = 0.0f;
-    ps->burstsDone_.assign(ps->emission_.bursts.size(), 0);
+    if (ps->run_->playing_) return;
+    ps->run_->playing_ = true;
+    ps->run_->emitting_ = true;
+    ps->run_->time_ = 0.0f;
+    ps->run_->delayLeft_ = ps->main_.startDelay;
+    ps->run_->emitCarry_ = 0.0f;
+    ps->run_->burstsDone_.assign(ps->emission_.bursts.size(), 0);
   });
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
   ForSelfAndChildren(withChildren, [behavior](ParticleSystem* ps) {
-    ps->playing_ = false;
-    ps->paused_ = false;
-    ps->emitting_ = false;
-    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) ps->particles_.clear();
+    ps->run_->playing_ = false;
+    ps->run_->paused_ = false;
+    ps->run_->emitting_ = false;
+    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) ps->run_->particles_.clear();
   });
 }
 
 void ParticleSystem::Pause(bool withChildren) {
   ForSelfAndChildren(withChildren, [](ParticleSystem* ps) {
-    if (!ps->playing_) return;
-    ps->paused_ = true;
-    ps->playing_ = false;
+    if (!ps->run_->playing_) return;
+    ps->run_->paused_ = true;
+    ps->run_->playing_ = false;
   });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  ForSelfAndChildren(withChildren, [](ParticleSystem* ps) { ps->particles_.clear(); });
+  ForSelfAndChildren(withChildren, [](ParticleSystem* ps) { ps->run_->particles_.clear(); });
 }
 
 void ParticleSystem::Emit(int count) { Spawn(count); }
@@ -118,7 +107,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
-  if (paused_) return;
+  if (run_->paused_) return;
   float dt = (main_.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * main_.simulationSpeed;
   if (dt > 0.0f) Step(dt);
 }
@@ -128,55 +117,55 @@ void ParticleSystem::Step(float dt) {
   if (main_.simulationSpace == ParticleSystemSimulationSpace::Local) {
     gravity = transform()->InverseTransformDirection(gravity);
   }
-  for (Particle& p : particles_) {
+  for (Particle& p : run_->particles_) {
     p.remainingLifetime -= dt;
     p.velocity += gravity * dt;
     p.position += p.velocity * dt;
   }
-  std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
+  std::erase_if(run_->particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
 
-  if (playing_ && emitting_) {
+  if (run_->playing_ && run_->emitting_) {
     float t = dt;
-    if (delayLeft_ > 0.0f) {
-      float used = std::min(delayLeft_, t);
-      delayLeft_ -= used;
+    if (run_->delayLeft_ > 0.0f) {
+      float used = std::min(run_->delayLeft_, t);
+      run_->delayLeft_ -= used;
       t -= used;
     }
-    while (t > 0.0f && emitting_) {
+    while (t > 0.0f && run_->emitting_) {
       float duration = main_.duration > 0.0f ? main_.duration : 0.0001f;
-      float slice = std::min(t, duration - time_);
-      time_ += slice;
+      float slice = std::min(t, duration - run_->time_);
+      run_->time_ += slice;
       t -= slice;
       if (emission_.enabled) {
-        emitCarry_ += emission_.rateOverTime * slice;
-        int n = static_cast<int>(emitCarry_);
-        emitCarry_ -= static_cast<float>(n);
+        run_->emitCarry_ += emission_.rateOverTime * slice;
+        int n = static_cast<int>(run_->emitCarry_);
+        run_->emitCarry_ -= static_cast<float>(n);
         Spawn(n);
-        burstsDone_.resize(emission_.bursts.size(), 0);
+        run_->burstsDone_.resize(emission_.bursts.size(), 0);
         for (std::size_t i = 0; i < emission_.bursts.size(); ++i) {
           const ParticleBurst& b = emission_.bursts[i];
           float interval = b.repeatInterval > 0.0f ? b.repeatInterval : 0.0001f;
-          while ((b.cycleCount <= 0 || burstsDone_[i] < b.cycleCount) && time_ >= b.time + burstsDone_[i] * interval) {
+          while ((b.cycleCount <= 0 || run_->burstsDone_[i] < b.cycleCount) && run_->time_ >= b.time + run_->burstsDone_[i] * interval) {
             Spawn(b.count);
-            ++burstsDone_[i];
+            ++run_->burstsDone_[i];
           }
         }
       }
-      if (time_ >= duration) {
+      if (run_->time_ >= duration) {
         if (main_.loop) {
-          time_ = 0.0f;
-          std::fill(burstsDone_.begin(), burstsDone_.end(), 0);
+          run_->time_ = 0.0f;
+          std::fill(run_->burstsDone_.begin(), run_->burstsDone_.end(), 0);
         } else {
-          emitting_ = false;
+          run_->emitting_ = false;
         }
       }
     }
   }
-  if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+  if (run_->playing_ && !run_->emitting_ && run_->particles_.empty()) run_->playing_ = false;
 }
 
 void ParticleSystem::Spawn(int count) {
-  count = std::min(count, main_.maxParticles - static_cast<int>(particles_.size()));
+  count = std::min(count, main_.maxParticles - static_cast<int>(run_->particles_.size()));
   for (int i = 0; i < count; ++i) {
     Vector3 pos, dir = Vector3::forward();
     if (shape_.enabled) {
@@ -231,7 +220,7 @@ void ParticleSystem::Spawn(int count) {
     p.startSize = Pick(main_.startSize);
     p.startLifetime = std::max(Pick(main_.startLifetime), 0.0001f);
     p.remainingLifetime = p.startLifetime;
-    particles_.push_back(p);
+    run_->particles_.push_back(p);
   }
 }
 
@@ -264,11 +253,11 @@ bool ParticleSystem::SurfacePoint(Vector3& position, Vector3& normal) {
     normals = &mesh->normals();
   }
   const std::vector<Vector3>& v = *vertices;
-  if (surface_.source != renderer || surface_.version != version) {
-    surface_.source = renderer;
-    surface_.version = version;
-    surface_.triangles.clear();
-    surface_.cumulativeArea.clear();
+  if (run_->surface_.source != renderer || run_->surface_.version != version) {
+    run_->surface_.source = renderer;
+    run_->surface_.version = version;
+    run_->surface_.triangles.clear();
+    run_->surface_.cumulativeArea.clear();
     float total = 0.0f;
     for (int s = 0; s < mesh->subMeshCount(); ++s) {
       const std::vector<int>& tris = mesh->GetTriangles(s);
@@ -276,17 +265,17 @@ bool ParticleSystem::SurfacePoint(Vector3& position, Vector3& normal) {
         int a = tris[i], b = tris[i + 1], c = tris[i + 2];
         if (std::max({a, b, c}) >= static_cast<int>(v.size())) continue;
         total += 0.5f * Vector3::Cross(v[b] - v[a], v[c] - v[a]).magnitude();
-        surface_.triangles.insert(surface_.triangles.end(), {a, b, c});
-        surface_.cumulativeArea.push_back(total);
+        run_->surface_.triangles.insert(run_->surface_.triangles.end(), {a, b, c});
+        run_->surface_.cumulativeArea.push_back(total);
       }
     }
   }
-  if (surface_.cumulativeArea.empty() || surface_.cumulativeArea.back() <= 0.0f) return false;
-  float pick = Next01() * surface_.cumulativeArea.back();
-  auto it = std::lower_bound(surface_.cumulativeArea.begin(), surface_.cumulativeArea.end(), pick);
-  std::size_t t = std::min(static_cast<std::size_t>(it - surface_.cumulativeArea.begin()),
-                           surface_.cumulativeArea.size() - 1);
-  int a = surface_.triangles[t * 3], b = surface_.triangles[t * 3 + 1], c = surface_.triangles[t * 3 + 2];
+  if (run_->surface_.cumulativeArea.empty() || run_->surface_.cumulativeArea.back() <= 0.0f) return false;
+  float pick = Next01() * run_->surface_.cumulativeArea.back();
+  auto it = std::lower_bound(run_->surface_.cumulativeArea.begin(), run_->surface_.cumulativeArea.end(), pick);
+  std::size_t t = std::min(static_cast<std::size_t>(it - run_->surface_.cumulativeArea.begin()),
+                           run_->surface_.cumulativeArea.size() - 1);
+  int a = run_->surface_.triangles[t * 3], b = run_->surface_.triangles[t * 3 + 1], c = run_->surface_.triangles[t * 3 + 2];
   // An even point of the triangle.
   float r1 = std::sqrt(Next01()), r2 = Next01();
   float wa = 1.0f - r1, wb = r1 * (1.0f - r2), wc = r1 * r2;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
@@ -96,8 +97,8 @@ struct Particle {
 // drawn as camera-facing quads with its material (unlit, tinted by each particle's colour).
 class ParticleSystem : public Behaviour {
  public:
-  ParticleSystem();
-  ParticleSystem(const ParticleSystem& other);
+  ParticleSystem() = default;
+  ParticleSystem(const ParticleSystem&) = default;
 
   ParticleSystemMain& main() { return main_; }
   const ParticleSystemMain& main() const { return main_; }
@@ -122,15 +123,15 @@ class ParticleSystem : public Behaviour {
 
   // Playing from Play until it stops: Stop, or the end of a non-looping run once its last
   // particle died.
-  bool isPlaying() const { return playing_; }
-  bool isEmitting() const { return playing_ && emitting_; }
-  bool isPaused() const { return paused_; }
-  bool isStopped() const { return !playing_ && !paused_ && particles_.empty(); }
-  bool IsAlive() const { return playing_ || !particles_.empty(); }
-  int particleCount() const { return static_cast<int>(particles_.size()); }
+  bool isPlaying() const { return run_->playing_; }
+  bool isEmitting() const { return run_->playing_ && run_->emitting_; }
+  bool isPaused() const { return run_->paused_; }
+  bool isStopped() const { return !run_->playing_ && !run_->paused_ && run_->particles_.empty(); }
+  bool IsAlive() const { return run_->playing_ || !run_->particles_.empty(); }
+  int particleCount() const { return static_cast<int>(run_->particles_.size()); }
   // Seconds into the current cycle.
-  float time() const { return time_; }
-  const std::vector<Particle>& particles() const { return particles_; }
+  float time() const { return run_->time_; }
+  const std::vector<Particle>& particles() const { return run_->particles_; }
 
   // Where a particle is drawn, and its current colour and size.
   Vector3 WorldPosition(const Particle& p) const;
@@ -154,9 +155,6 @@ class ParticleSystem : public Behaviour {
 
   // Cumulative triangle areas of the emitting surface, rebuilt when it changes.
   struct SurfaceCache {
-    SurfaceCache() = default;
-    SurfaceCache(const SurfaceCache&) {}
-    SurfaceCache& operator=(const SurfaceCache&) { return *this; }
     const void* source = nullptr;
     std::uint64_t version = 0;
     std::vector<int> triangles;
@@ -169,17 +167,21 @@ class ParticleSystem : public Behaviour {
   ParticleSystemColorOverLifetime colorOverLifetime_;
   ParticleSystemSizeOverLifetime sizeOverLifetime_;
   std::shared_ptr<Material> material_;
-  std::vector<Particle> particles_;
+  struct Runtime {
+    std::vector<Particle> particles_;
+    std::uint32_t rng_[4] = {0, 0, 0, 0};  // seeded from seed_ when first used
+    bool rngSeeded_ = false;
+    bool playing_ = false;
+    bool paused_ = false;
+    bool emitting_ = false;
+    float time_ = 0.0f;
+    float delayLeft_ = 0.0f;
+    float emitCarry_ = 0.0f;
+    std::vector<int> burstsDone_;  // cycles fired per burst in this cycle
+    SurfaceCache surface_;
+  };
+  Transient<Runtime> run_;
   std::uint32_t seed_ = 12345u;
-  std::uint32_t rng_[4] = {0, 0, 0, 0};
-  bool playing_ = false;
-  bool paused_ = false;
-  bool emitting_ = false;
-  float time_ = 0.0f;
-  float delayLeft_ = 0.0f;
-  float emitCarry_ = 0.0f;
-  std::vector<int> burstsDone_;  // cycles fired per burst in this cycle
-  SurfaceCache surface_;
 };
 
 }  // namespace engine

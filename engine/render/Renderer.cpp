@@ -6,13 +6,9 @@
 
 namespace engine {
 
-Renderer::Renderer(const Renderer& other)
-    : Behaviour(other), materials_(other.materials_), sortingOrder_(other.sortingOrder_),
-      shadowCasting_(other.shadowCasting_), receiveShadows_(other.receiveShadows_) {}
-
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
   materials_ = std::move(materials);
-  std::erase_if(owned_, [this](const Material* m) {
+  std::erase_if(run_->owned_, [this](const Material* m) {
     return std::none_of(materials_.begin(), materials_.end(), [m](auto& s) { return s.get() == m; });
   });
 }
@@ -29,10 +25,10 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 
 const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
   for (auto& slot : materials_) {
-    if (!slot || std::find(owned_.begin(), owned_.end(), slot.get()) != owned_.end()) continue;
+    if (!slot || std::find(run_->owned_.begin(), run_->owned_.end(), slot.get()) != run_->owned_.end()) continue;
     auto copy = std::make_shared<Material>(*slot);
     copy->SetName(slot->name() + " (Instance)");
-    owned_.push_back(copy.get());
+    run_->owned_.push_back(copy.get());
     slot = std::move(copy);
   }
   return materials_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
 
@@ -18,7 +19,7 @@ enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 class Renderer : public Behaviour {
  public:
   Renderer() = default;
-  Renderer(const Renderer& other);
+  Renderer(const Renderer&) = default;
 
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
   void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
@@ -51,7 +52,10 @@ class Renderer : public Behaviour {
 
  private:
   std::vector<std::shared_ptr<Material>> materials_;
-  std::vector<const Material*> owned_;  // copies this renderer made through `materials`
+  struct Runtime {
+    std::vector<const Material*> owned_;  // copies this renderer made through `materials`
+  };
+  Transient<Runtime> run_;
   int sortingOrder_ = 0;
   ShadowCastingMode shadowCasting_ = ShadowCastingMode::On;
   bool receiveShadows_ = true;

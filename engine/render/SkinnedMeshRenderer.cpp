@@ -9,13 +9,10 @@
 
 namespace engine {
 
-SkinnedMeshRenderer::SkinnedMeshRenderer(const SkinnedMeshRenderer& other)
-    : Renderer(other), mesh_(other.mesh_), bones_(other.bones_), rootBone_(other.rootBone_), weights_(other.weights_) {}
-
 void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
   mesh_ = std::move(mesh);
   weights_.assign(static_cast<std::size_t>(blendShapeCount()), 0.0f);
-  ++weightsVersion_;
+  ++run_->weightsVersion_;
 }
 
 std::vector<Transform*> SkinnedMeshRenderer::bones() const {
@@ -27,13 +24,13 @@ std::vector<Transform*> SkinnedMeshRenderer::bones() const {
 
 void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones) {
   bones_.assign(bones.begin(), bones.end());
-  skinValid_ = false;
+  run_->skinValid_ = false;
 }
 
 void SkinnedMeshRenderer::OnCloned(const CloneMap& map) {
   for (auto& b : bones_) b = map.Remap(b.get());
   rootBone_ = map.Remap(rootBone_.get());
-  skinValid_ = false;
+  run_->skinValid_ = false;
 }
 
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
@@ -52,7 +49,7 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
   if (static_cast<int>(weights_.size()) < blendShapeCount()) weights_.resize(static_cast<std::size_t>(blendShapeCount()), 0.0f);
   if (weights_[index] == weight) return;
   weights_[index] = weight;
-  ++weightsVersion_;
+  ++run_->weightsVersion_;
 }
 
 bool SkinnedMeshRenderer::skinning() const { return mesh_ && mesh_->skinned() && !bones_.empty(); }
@@ -65,55 +62,55 @@ bool SkinnedMeshRenderer::UpdateSkinMatrices() const {
   const auto& bind = mesh_->bindposes();
   std::size_t n = bind.size();
   Matrix4x4 toLocal = transform()->worldToLocalMatrix();
-  bool changed = !skinValid_ || skin_.size() != n;
-  skin_.resize(n);
+  bool changed = !run_->skinValid_ || run_->skin_.size() != n;
+  run_->skin_.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
     // A bone that is missing or gone leaves its vertices where the bind pose has them.
     Transform* bone = i < bones_.size() ? bones_[i].get() : nullptr;
     Matrix4x4 m = bone ? toLocal * bone->localToWorldMatrix() * bind[i] : Matrix4x4::identity();
-    if (!changed && std::memcmp(&m, &skin_[i], sizeof(Matrix4x4)) != 0) changed = true;
-    skin_[i] = m;
+    if (!changed && std::memcmp(&m, &run_->skin_[i], sizeof(Matrix4x4)) != 0) changed = true;
+    run_->skin_[i] = m;
   }
-  skinValid_ = true;
+  run_->skinValid_ = true;
   return changed;
 }
 
 void SkinnedMeshRenderer::Rebake() const {
   if (!mesh_) {
-    bakedVertices_.clear();
-    bakedNormals_.clear();
+    run_->bakedVertices_.clear();
+    run_->bakedNormals_.clear();
     return;
   }
   bool skin = skinning();
   bool skinChanged = skin && UpdateSkinMatrices();
-  bool shapesChanged = shapedMesh_ != mesh_->version() || shapedWeights_ != weightsVersion_;
+  bool shapesChanged = run_->shapedMesh_ != mesh_->version() || run_->shapedWeights_ != run_->weightsVersion_;
   if (shapesChanged) {
-    mesh_->ApplyBlendShapes(weights_, shapedVertices_, shapedNormals_);
-    shapedMesh_ = mesh_->version();
-    shapedWeights_ = weightsVersion_;
+    mesh_->ApplyBlendShapes(weights_, run_->shapedVertices_, run_->shapedNormals_);
+    run_->shapedMesh_ = mesh_->version();
+    run_->shapedWeights_ = run_->weightsVersion_;
   }
-  if (!shapesChanged && !skinChanged && bakedMesh_ == mesh_->version() && bakedSkinned_ == skin) return;
+  if (!shapesChanged && !skinChanged && run_->bakedMesh_ == mesh_->version() && run_->bakedSkinned_ == skin) return;
   if (!skin) {
-    bakedVertices_ = shapedVertices_;
-    bakedNormals_ = shapedNormals_;
+    run_->bakedVertices_ = run_->shapedVertices_;
+    run_->bakedNormals_ = run_->shapedNormals_;
   } else {
     const auto& bw = mesh_->boneWeights();
-    std::size_t count = shapedVertices_.size();
-    bool normals = shapedNormals_.size() == count;
-    bakedVertices_.resize(count);
-    bakedNormals_.resize(normals ? count : 0);
-    const int bones = static_cast<int>(skin_.size());
+    std::size_t count = run_->shapedVertices_.size();
+    bool normals = run_->shapedNormals_.size() == count;
+    run_->bakedVertices_.resize(count);
+    run_->bakedNormals_.resize(normals ? count : 0);
+    const int bones = static_cast<int>(run_->skin_.size());
     for (std::size_t v = 0; v < count; ++v) {
       const BoneWeight& w = bw[v];
-      glm::vec4 p(shapedVertices_[v].x, shapedVertices_[v].y, shapedVertices_[v].z, 1.0f);
-      glm::vec4 n = normals ? glm::vec4(shapedNormals_[v].x, shapedNormals_[v].y, shapedNormals_[v].z, 0.0f) : glm::vec4(0.0f);
+      glm::vec4 p(run_->shapedVertices_[v].x, run_->shapedVertices_[v].y, run_->shapedVertices_[v].z, 1.0f);
+      glm::vec4 n = normals ? glm::vec4(run_->shapedNormals_[v].x, run_->shapedNormals_[v].y, run_->shapedNormals_[v].z, 0.0f) : glm::vec4(0.0f);
       glm::vec4 sp(0.0f), sn(0.0f);
       float total = 0.0f;
       for (int s = 0; s < 4; ++s) {
         float k = w.weight(s);
         int b = w.boneIndex(s);
         if (k <= 0.0f || b < 0 || b >= bones) continue;
-        const glm::mat4& m = skin_[static_cast<std::size_t>(b)].m;
+        const glm::mat4& m = run_->skin_[static_cast<std::size_t>(b)].m;
         sp += k * (m * p);
         if (normals) sn += k * (m * n);
         total += k;
@@ -124,29 +121,29 @@ void SkinnedMeshRenderer::Rebake() const {
       } else if (total != 1.0f) {
         sp /= total;
       }
-      bakedVertices_[v] = Vector3(sp.x, sp.y, sp.z);
-      if (normals) bakedNormals_[v] = Vector3(sn.x, sn.y, sn.z).normalized();
+      run_->bakedVertices_[v] = Vector3(sp.x, sp.y, sp.z);
+      if (normals) run_->bakedNormals_[v] = Vector3(sn.x, sn.y, sn.z).normalized();
     }
   }
-  bakedMesh_ = mesh_->version();
-  bakedWeights_ = weightsVersion_;
-  bakedSkinned_ = skin;
-  bakedVersion_ = NextContentVersion();
+  run_->bakedMesh_ = mesh_->version();
+  run_->bakedWeights_ = run_->weightsVersion_;
+  run_->bakedSkinned_ = skin;
+  run_->bakedVersion_ = NextContentVersion();
 }
 
 const std::vector<Vector3>& SkinnedMeshRenderer::deformedVertices() const {
   Rebake();
-  return bakedVertices_;
+  return run_->bakedVertices_;
 }
 
 const std::vector<Vector3>& SkinnedMeshRenderer::deformedNormals() const {
   Rebake();
-  return bakedNormals_;
+  return run_->bakedNormals_;
 }
 
 std::uint64_t SkinnedMeshRenderer::deformVersion() const {
   Rebake();
-  return bakedVersion_;
+  return run_->bakedVersion_;
 }
 
 Bounds SkinnedMeshRenderer::localBounds() const {
@@ -171,8 +168,8 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
   }
   Rebake();
   out.Clear();
-  out.SetVertices(bakedVertices_);
-  out.SetNormals(bakedNormals_);
+  out.SetVertices(run_->bakedVertices_);
+  out.SetNormals(run_->bakedNormals_);
   out.SetUVs(mesh_->uv());
   out.SetColors(mesh_->colors());
   out.SetSubMeshCount(mesh_->subMeshCount());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
@@ -16,7 +17,7 @@ namespace engine {
 class SkinnedMeshRenderer : public Renderer {
  public:
   SkinnedMeshRenderer() = default;
-  SkinnedMeshRenderer(const SkinnedMeshRenderer& other);
+  SkinnedMeshRenderer(const SkinnedMeshRenderer&) = default;
 
   const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
   void SetSharedMesh(std::shared_ptr<Mesh> mesh);
@@ -57,20 +58,23 @@ class SkinnedMeshRenderer : public Renderer {
   std::vector<Ref<Transform>> bones_;
   Ref<Transform> rootBone_;
   std::vector<float> weights_;
-  std::uint64_t weightsVersion_ = 1;
-  mutable std::uint64_t bakedMesh_ = 0;  // mesh version and weights version of the cache
-  mutable std::uint64_t bakedWeights_ = 0;
-  mutable std::uint64_t bakedVersion_ = 0;
-  mutable bool bakedSkinned_ = false;
-  mutable std::vector<Vector3> bakedVertices_;
-  mutable std::vector<Vector3> bakedNormals_;
+  struct Runtime {
+    std::uint64_t weightsVersion_ = 1;
+    std::uint64_t bakedMesh_ = 0;  // mesh version and weights version of the cache
+    std::uint64_t bakedWeights_ = 0;
+    std::uint64_t bakedVersion_ = 0;
+    bool bakedSkinned_ = false;
+    std::vector<Vector3> bakedVertices_;
+    std::vector<Vector3> bakedNormals_;
+    std::uint64_t shapedMesh_ = 0;
+    std::uint64_t shapedWeights_ = 0;
+    std::vector<Vector3> shapedVertices_;
+    std::vector<Vector3> shapedNormals_;
+    std::vector<Matrix4x4> skin_;
+    bool skinValid_ = false;
+  };
+  mutable Transient<Runtime> run_;
   // Blend shapes applied, before skinning.
-  mutable std::uint64_t shapedMesh_ = 0;
-  mutable std::uint64_t shapedWeights_ = 0;
-  mutable std::vector<Vector3> shapedVertices_;
-  mutable std::vector<Vector3> shapedNormals_;
-  mutable std::vector<Matrix4x4> skin_;
-  mutable bool skinValid_ = false;
 };
 
 }  // namespace engine

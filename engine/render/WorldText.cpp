@@ -56,7 +56,7 @@ int WorldText::characterCount() const { return TweenText::VisibleLength(text_, r
 
 Bounds WorldText::localBounds() const {
   Rebuild();
-  return cache_.bounds;
+  return cache_->bounds;
 }
 
 const Texture* WorldText::atlas() const {
@@ -66,14 +66,14 @@ const Texture* WorldText::atlas() const {
 
 const GeometryBuffer* WorldText::Geometry() const {
   Rebuild();
-  return cache_.geometry.indices.empty() ? nullptr : &cache_.geometry;
+  return cache_->geometry.indices.empty() ? nullptr : &cache_->geometry;
 }
 
 void WorldText::Rebuild() const {
   Font& font = bold_ ? Font::Bold() : Font::Regular();
   // Glyphs added by other texts move none of these; a replaced face comes with a new atlas.
-  if (cache_.valid && cache_.face == &font && cache_.atlas == font.atlas().get()) return;
-  Cache& c = cache_;
+  if (cache_->valid && cache_->face == &font && cache_->atlas == font.atlas().get()) return;
+  Cache& c = *cache_;
   GeometryBuffer& g = c.geometry;
   g.id = static_cast<std::uint64_t>(GetInstanceID());
   g.version = NextContentVersion();

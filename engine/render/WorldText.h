@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Transient.h"
 #include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
@@ -54,16 +55,13 @@ class WorldText : public Renderer {
  private:
   // Rebuilt when what it shows changes; a copy of the component builds its own.
   struct Cache {
-    Cache() = default;
-    Cache(const Cache&) {}
-    Cache& operator=(const Cache&) { return *this; }
     GeometryBuffer geometry;
     Bounds bounds;
     const void* face = nullptr;
     const void* atlas = nullptr;
     bool valid = false;
   };
-  void Dirty() { cache_.valid = false; }
+  void Dirty() { cache_->valid = false; }
   void Rebuild() const;
 
   std::string text_;
@@ -74,7 +72,7 @@ class WorldText : public Renderer {
   float lineSpacing_ = 1.0f;
   bool richText_ = true;
   int maxVisible_ = -1;
-  mutable Cache cache_;
+  mutable Transient<Cache> cache_;
 };
 
 }  // namespace engine

@@ -17,7 +17,7 @@ class PointerEventData;
 class BaseRaycaster : public UIBehaviour {
  public:
   BaseRaycaster() = default;
-  BaseRaycaster(const BaseRaycaster& other) : UIBehaviour(other) {}
+  BaseRaycaster(const BaseRaycaster&) = default;
 
   // Appends what is under the pointer's position, front first.
   virtual void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) = 0;

@@ -23,16 +23,6 @@ Canvas* EnabledCanvasOn(const Transform* t) {
 }
 }  // namespace
 
-Canvas::Canvas(const Canvas& other)
-    : UIBehaviour(other),
-      renderMode_(other.renderMode_),
-      sortingOrder_(other.sortingOrder_),
-      overrideSorting_(other.overrideSorting_),
-      scaleFactor_(other.scaleFactor_),
-      referencePixelsPerUnit_(other.referencePixelsPerUnit_),
-      planeDistance_(other.planeDistance_),
-      worldCamera_(other.worldCamera_) {}
-
 void Canvas::OnCloned(const CloneMap& map) { worldCamera_ = map.Remap(worldCamera_.get()); }
 
 void Canvas::SetPlaneDistance(float distance) {
@@ -208,19 +198,19 @@ void Canvas::UpdateRootRect() {
 
 const std::vector<Canvas::Element>& Canvas::elements() {
   UiModule& m = UiModule::Get();
-  if (builtVersion_ != m.structureVersion()) Rebuild();
-  return elements_;
+  if (run_->builtVersion_ != m.structureVersion()) Rebuild();
+  return run_->elements_;
 }
 
 const std::vector<Canvas::Clip>& Canvas::clips() {
   elements();
-  return clips_;
+  return run_->clips_;
 }
 
 void Canvas::Rebuild() {
-  builtVersion_ = UiModule::Get().structureVersion();
-  elements_.clear();
-  clips_.clear();
+  run_->builtVersion_ = UiModule::Get().structureVersion();
+  run_->elements_.clear();
+  run_->clips_.clear();
   if (!isActiveAndEnabled() || sortingRoot() != this) return;
 
   auto raycasterOn = [](const RectTransform* rt) -> GraphicRaycaster* {
@@ -250,15 +240,15 @@ void Canvas::Rebuild() {
         }
       }
       if (Graphic* g = rt->graphicComponent(); g && g->alive() && g->isActiveAndEnabled()) {
-        g->depth_ = static_cast<int>(elements_.size());
-        elements_.push_back({g, w.canvas, w.raycaster, g->maskable() ? w.clip : -1});
+        g->run_->depth_ = static_cast<int>(run_->elements_.size());
+        run_->elements_.push_back({g, w.canvas, w.raycaster, g->maskable() ? w.clip : -1});
       }
       if (RectMask2D* m = rt->rectMaskComponent(); m && m->alive() && m->isActiveAndEnabled()) {
-        clips_.push_back({rt, m, w.clip});
-        w.clip = static_cast<int>(clips_.size()) - 1;
+        run_->clips_.push_back({rt, m, w.clip});
+        w.clip = static_cast<int>(run_->clips_.size()) - 1;
       } else if (Mask* mk = rt->maskComponent(); mk && mk->alive() && mk->MaskEnabled()) {
-        clips_.push_back({rt, nullptr, w.clip});
-        w.clip = static_cast<int>(clips_.size()) - 1;
+        run_->clips_.push_back({rt, nullptr, w.clip});
+        w.clip = static_cast<int>(run_->clips_.size()) - 1;
       }
     }
     const auto& kids = w.t->children();

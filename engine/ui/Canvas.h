@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/core/Ref.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 class Canvas : public UIBehaviour {
  public:
   Canvas() = default;
-  Canvas(const Canvas& other);
+  Canvas(const Canvas&) = default;
   void OnCloned(const CloneMap& map) override;
 
   RenderMode renderMode() const;
@@ -117,9 +118,12 @@ class Canvas : public UIBehaviour {
   float planeDistance_ = 100.0f;
   Ref<Camera> worldCamera_;
 
-  std::vector<Element> elements_;
-  std::vector<Clip> clips_;
-  std::uint64_t builtVersion_ = 0;
+  struct Runtime {
+    std::vector<Element> elements_;
+    std::vector<Clip> clips_;
+    std::uint64_t builtVersion_ = 0;
+  };
+  Transient<Runtime> run_;
 };
 
 }  // namespace engine

@@ -14,13 +14,6 @@ CanvasGroup* GroupOn(const Transform* t) {
 }
 }  // namespace
 
-CanvasGroup::CanvasGroup(const CanvasGroup& other)
-    : UIBehaviour(other),
-      alpha_(other.alpha_),
-      interactable_(other.interactable_),
-      blocksRaycasts_(other.blocksRaycasts_),
-      ignoreParentGroups_(other.ignoreParentGroups_) {}
-
 void CanvasGroup::SetAlpha(float value) { alpha_ = Mathf::Clamp01(value); }
 
 void CanvasGroup::SetInteractable(bool value) {

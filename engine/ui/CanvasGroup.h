@@ -12,7 +12,7 @@ class Transform;
 class CanvasGroup : public UIBehaviour {
  public:
   CanvasGroup() = default;
-  CanvasGroup(const CanvasGroup& other);
+  CanvasGroup(const CanvasGroup&) = default;
 
   float alpha() const { return alpha_; }
   void SetAlpha(float value);

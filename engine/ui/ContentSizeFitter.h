@@ -12,8 +12,7 @@ class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
   enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
   ContentSizeFitter() = default;
-  ContentSizeFitter(const ContentSizeFitter& other)
-      : UIBehaviour(other), horizontalFit_(other.horizontalFit_), verticalFit_(other.verticalFit_) {}
+  ContentSizeFitter(const ContentSizeFitter&) = default;
 
   FitMode horizontalFit() const { return horizontalFit_; }
   void SetHorizontalFit(FitMode mode);

@@ -63,13 +63,6 @@ GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
 
 }  // namespace
 
-EventSystem::EventSystem(const EventSystem& other)
-    : Behaviour(other),
-      dragThresholdAtReferenceDpi(other.dragThresholdAtReferenceDpi),
-      multiClickTime(other.multiClickTime),
-      inputOverride_(other.inputOverride_),
-      fixedPixelDrag_(other.fixedPixelDrag_) {}
-
 EventSystem::~EventSystem() = default;
 
 EventSystem* EventSystem::current() {
@@ -86,17 +79,17 @@ int EventSystem::pixelDragThreshold() const {
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {
-  if (selecting_) {
+  if (run_->selecting_) {
     Log::Error("Attempting to select " + (go ? go->name() : std::string("nothing")) + " while already selecting an object.");
     return;
   }
-  if (go == selected_.get()) return;
-  selecting_ = true;
+  if (go == run_->selected_.get()) return;
+  run_->selecting_ = true;
   BaseEventData data(this);
-  ExecuteEvents::Execute<IDeselectHandler>(selected_.get(), data, &IDeselectHandler::OnDeselect);
-  selected_ = go;
+  ExecuteEvents::Execute<IDeselectHandler>(run_->selected_.get(), data, &IDeselectHandler::OnDeselect);
+  run_->selected_ = go;
   ExecuteEvents::Execute<ISelectHandler>(go, data, &ISelectHandler::OnSelect);
-  selecting_ = false;
+  run_->selecting_ = false;
 }
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
@@ -125,7 +118,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
-  for (const auto& [id, data] : pointers_) {
+  for (const auto& [id, data] : run_->pointers_) {
     if (data->pointerEnter) return true;
   }
   return false;
@@ -134,19 +127,19 @@ bool EventSystem::IsPointerOverGameObject() const {
 bool EventSystem::IsScreenPointOverGameObject(Vector2 screenPoint) {
   PointerEventData data(this);
   data.position = screenPoint;
-  RaycastAll(data, raycastScratch_);
-  bool any = !raycastScratch_.empty();
-  raycastScratch_.clear();
+  RaycastAll(data, run_->raycastScratch_);
+  bool any = !run_->raycastScratch_.empty();
+  run_->raycastScratch_.clear();
   return any;
 }
 
 const PointerEventData* EventSystem::pointerData(int pointerId) const {
-  auto it = pointers_.find(pointerId);
-  return it == pointers_.end() ? nullptr : it->second.get();
+  auto it = run_->pointers_.find(pointerId);
+  return it == run_->pointers_.end() ? nullptr : it->second.get();
 }
 
 std::shared_ptr<PointerEventData> EventSystem::GetPointerData(int id, bool& created) {
-  auto& slot = pointers_[id];
+  auto& slot = run_->pointers_[id];
   created = !slot;
   if (created) {
     slot = std::make_shared<PointerEventData>(this);
@@ -156,15 +149,15 @@ std::shared_ptr<PointerEventData> EventSystem::GetPointerData(int id, bool& crea
 }
 
 RaycastResult EventSystem::FirstHit(PointerEventData& data) {
-  RaycastAll(data, raycastScratch_);
+  RaycastAll(data, run_->raycastScratch_);
   RaycastResult first;
-  for (const RaycastResult& r : raycastScratch_) {
+  for (const RaycastResult& r : run_->raycastScratch_) {
     if (r.gameObject) {
       first = r;
       break;
     }
   }
-  raycastScratch_.clear();
+  run_->raycastScratch_.clear();
   return first;
 }
 
@@ -182,7 +175,7 @@ void EventSystem::Process() {
 }
 
 void EventSystem::UpdateSelected() {
-  GameObject* go = selected_.get();
+  GameObject* go = run_->selected_.get();
   if (!go) return;
   BaseEventData data(this);
   ExecuteEvents::Execute<IUpdateSelectedHandler>(go, data, &IUpdateSelectedHandler::OnUpdateSelected);
@@ -192,8 +185,8 @@ void EventSystem::ProcessTouches(BaseInput& in) {
   int count = in.touchCount();
   for (int i = 0; i < count; ++i) {
     Touch touch = in.GetTouch(i);
-    touchSeen_ = true;
-    lastTouchPosition_ = touch.position;
+    run_->touchSeen_ = true;
+    run_->lastTouchPosition_ = touch.position;
     bool created = false;
     std::shared_ptr<PointerEventData> held = GetPointerData(touch.fingerId, created);
     PointerEventData& data = *held;
@@ -216,7 +209,7 @@ void EventSystem::ProcessTouches(BaseInput& in) {
       ProcessMove(data);
       ProcessDrag(data);
     } else {
-      pointers_.erase(touch.fingerId);
+      run_->pointers_.erase(touch.fingerId);
     }
   }
 }
@@ -228,8 +221,8 @@ void EventSystem::ProcessMouse(BaseInput& in) {
   Vector2 scroll = in.mouseScrollDelta();
   // The pointer that a finger drove stays put after the finger lifts; it hovers only once a
   // real mouse moves it.
-  if (touchSeen_ && !down && !up && scroll.sqrMagnitude() == 0.0f && position == lastTouchPosition_) return;
-  touchSeen_ = false;
+  if (run_->touchSeen_ && !down && !up && scroll.sqrMagnitude() == 0.0f && position == run_->lastTouchPosition_) return;
+  run_->touchSeen_ = false;
   bool created = false;
   std::shared_ptr<PointerEventData> held = GetPointerData(kMouseLeftId, created);
   PointerEventData& data = *held;
@@ -366,12 +359,12 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* 
 
 void EventSystem::DeselectIfSelectionChanged(GameObject* currentOverGo) {
   GameObject* selectHandler = ExecuteEvents::GetEventHandler<ISelectHandler>(currentOverGo);
-  if (selectHandler != selected_.get()) SetSelectedGameObject(nullptr);
+  if (selectHandler != run_->selected_.get()) SetSelectedGameObject(nullptr);
 }
 
 void EventSystem::ClearPointers() {
-  auto pointers = std::move(pointers_);
-  pointers_.clear();
+  auto pointers = std::move(run_->pointers_);
+  run_->pointers_.clear();
   for (auto& [id, data] : pointers) HandlePointerExitAndEnter(*data, nullptr);
 }
 
@@ -386,7 +379,7 @@ void EventSystem::OnEnable() { UiModule::Get().AddEventSystem(this); }
 
 void EventSystem::OnDisable() {
   ClearPointers();
-  if (!selecting_) SetSelectedGameObject(nullptr);
+  if (!run_->selecting_) SetSelectedGameObject(nullptr);
   UiModule::Get().RemoveEventSystem(this);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
@@ -33,7 +34,7 @@ class EventSystem : public Behaviour {
   static constexpr float kReferenceDpi = 160.0f;
 
   EventSystem() = default;
-  EventSystem(const EventSystem& other);
+  EventSystem(const EventSystem&) = default;
   ~EventSystem() override;
 
   static EventSystem* current();
@@ -48,10 +49,10 @@ class EventSystem : public Behaviour {
   int pixelDragThreshold() const;
   void SetPixelDragThreshold(int pixels) { fixedPixelDrag_ = pixels < 0 ? 0 : pixels; }
 
-  GameObject* currentSelectedGameObject() const { return selected_.get(); }
+  GameObject* currentSelectedGameObject() const { return run_->selected_.get(); }
   // Deselects the selected object (it gets deselect) and selects `go` (it gets select).
   void SetSelectedGameObject(GameObject* go);
-  bool alreadySelecting() const { return selecting_; }
+  bool alreadySelecting() const { return run_->selecting_; }
 
   // Everything under the pointer's position, front first.
   void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results);
@@ -91,13 +92,16 @@ class EventSystem : public Behaviour {
   RaycastResult FirstHit(PointerEventData& data);
 
   // Shared so that a handler disabling the event system mid-event leaves the event's data alive.
-  std::map<int, std::shared_ptr<PointerEventData>> pointers_;
-  std::vector<RaycastResult> raycastScratch_;
-  Ref<GameObject> selected_;
-  bool selecting_ = false;
+  struct Runtime {
+    std::map<int, std::shared_ptr<PointerEventData>> pointers_;
+    std::vector<RaycastResult> raycastScratch_;
+    Ref<GameObject> selected_;
+    bool selecting_ = false;
+    Vector2 lastTouchPosition_;
+    bool touchSeen_ = false;
+  };
+  Transient<Runtime> run_;
   std::shared_ptr<BaseInput> inputOverride_;
-  Vector2 lastTouchPosition_;
-  bool touchSeen_ = false;
   int fixedPixelDrag_ = -1;
 };
 

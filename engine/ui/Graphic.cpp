@@ -14,13 +14,6 @@
 
 namespace engine {
 
-Graphic::Graphic(const Graphic& other)
-    : UIBehaviour(other),
-      color_(other.color_),
-      tint_(other.tint_),
-      raycastTarget_(other.raycastTarget_),
-      maskable_(other.maskable_) {}
-
 void Graphic::SetColor(Color value) { color_ = value; }
 
 void Graphic::SetAlpha(float alpha) {
@@ -36,7 +29,7 @@ void Graphic::SetMaskable(bool value) {
 }
 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
-  crossFade_.Kill();
+  run_->crossFade_.Kill();
   if (!useAlpha && !useRGB) return;
   Color end = target;
   if (!useRGB) end = {tint_.r, tint_.g, tint_.b, target.a};
@@ -45,7 +38,7 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
     tint_ = end;
     return;
   }
-  crossFade_ = Tweens::To(
+  run_->crossFade_ = Tweens::To(
                    this, [this] { return tint_; }, [this](Color c) { tint_ = c; }, end, duration)
                    .SetEase(Ease::Linear)
                    .SetUpdate(ignoreTimeScale);
@@ -63,8 +56,8 @@ int Graphic::depth() const {
   Canvas* root = c->sortingRoot();
   if (!root) return -1;
   const auto& elements = root->elements();
-  if (depth_ < 0 || depth_ >= static_cast<int>(elements.size()) || elements[depth_].graphic != this) return -1;
-  return depth_;
+  if (run_->depth_ < 0 || run_->depth_ >= static_cast<int>(elements.size()) || elements[run_->depth_].graphic != this) return -1;
+  return run_->depth_;
 }
 
 bool Graphic::IsRaycastLocationValid(Vector2, const Camera*) const { return true; }
@@ -108,7 +101,7 @@ void Graphic::Awake() {
 }
 
 void Graphic::OnDestroy() {
-  crossFade_.Kill();
+  run_->crossFade_.Kill();
   if (auto* rt = dynamic_cast<RectTransform*>(transform()); rt && rt->graphic_ == this) rt->graphic_ = nullptr;
   UIBehaviour::OnDestroy();
 }

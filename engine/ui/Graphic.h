@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Transient.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
@@ -23,7 +24,7 @@ class UiDrawList;
 class Graphic : public UIBehaviour {
  public:
   Graphic() = default;
-  Graphic(const Graphic& other);
+  Graphic(const Graphic&) = default;
 
   Color color() const { return color_; }
   virtual void SetColor(Color value);
@@ -97,8 +98,11 @@ class Graphic : public UIBehaviour {
   Color tint_ = Color::white();
   bool raycastTarget_ = true;
   bool maskable_ = true;
-  mutable int depth_ = -1;
-  Tween crossFade_;
+  struct Runtime {
+    int depth_ = -1;
+    Tween crossFade_;
+  };
+  mutable Transient<Runtime> run_;
 };
 
 }  // namespace engine

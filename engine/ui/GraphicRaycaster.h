@@ -12,8 +12,7 @@ class Canvas;
 class GraphicRaycaster : public BaseRaycaster {
  public:
   GraphicRaycaster() = default;
-  GraphicRaycaster(const GraphicRaycaster& other)
-      : BaseRaycaster(other), ignoreReversedGraphics_(other.ignoreReversedGraphics_) {}
+  GraphicRaycaster(const GraphicRaycaster&) = default;
 
   void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
   // The same for a bare screen point.

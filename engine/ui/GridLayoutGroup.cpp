@@ -8,15 +8,6 @@
 
 namespace engine {
 
-GridLayoutGroup::GridLayoutGroup(const GridLayoutGroup& other)
-    : LayoutGroup(other),
-      startCorner_(other.startCorner_),
-      startAxis_(other.startAxis_),
-      cellSize_(other.cellSize_),
-      spacing_(other.spacing_),
-      constraint_(other.constraint_),
-      constraintCount_(other.constraintCount_) {}
-
 void GridLayoutGroup::SetStartCorner(Corner v) {
   if (startCorner_ == v) return;
   startCorner_ = v;
@@ -53,7 +44,7 @@ int CeilDiv(int n, int d) { return d <= 0 ? 0 : (n + d - 1) / d; }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
   LayoutGroup::CalculateLayoutInputHorizontal();
-  int n = static_cast<int>(rectChildren_.size());
+  int n = static_cast<int>(rectChildren().size());
   int minColumns, preferredColumns;
   if (constraint_ == Constraint::FixedColumnCount) {
     minColumns = preferredColumns = constraintCount_;
@@ -69,7 +60,7 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
-  int n = static_cast<int>(rectChildren_.size());
+  int n = static_cast<int>(rectChildren().size());
   int minRows;
   if (constraint_ == Constraint::FixedColumnCount) {
     minRows = CeilDiv(n, constraintCount_);
@@ -91,10 +82,10 @@ void GridLayoutGroup::SetLayoutHorizontal() { SetCellsAlongAxis(0); }
 void GridLayoutGroup::SetLayoutVertical() { SetCellsAlongAxis(1); }
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
-  int n = static_cast<int>(rectChildren_.size());
+  int n = static_cast<int>(rectChildren().size());
   if (axis == 0) {
     // Sizes first; places once both axes are known.
-    for (RectTransform* child : rectChildren_) {
+    for (RectTransform* child : rectChildren()) {
       child->SetAnchors({0, 1}, {0, 1});
       child->SetSizeDelta(cellSize_);
     }
@@ -143,9 +134,9 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     }
     if (cornerX == 1) x = actualX - 1 - x;
     if (cornerY == 1) y = actualY - 1 - y;
-    SetChildAlongAxis(rectChildren_[i], 0, start.x + (cellSize_.x + spacing_.x) * static_cast<float>(x), cellSize_.x,
+    SetChildAlongAxis(rectChildren()[i], 0, start.x + (cellSize_.x + spacing_.x) * static_cast<float>(x), cellSize_.x,
                       1.0f);
-    SetChildAlongAxis(rectChildren_[i], 1, start.y + (cellSize_.y + spacing_.y) * static_cast<float>(y), cellSize_.y,
+    SetChildAlongAxis(rectChildren()[i], 1, start.y + (cellSize_.y + spacing_.y) * static_cast<float>(y), cellSize_.y,
                       1.0f);
   }
 }

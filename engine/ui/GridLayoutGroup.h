@@ -14,7 +14,7 @@ class GridLayoutGroup : public LayoutGroup {
   enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
   GridLayoutGroup() = default;
-  GridLayoutGroup(const GridLayoutGroup& other);
+  GridLayoutGroup(const GridLayoutGroup&) = default;
 
   Corner startCorner() const { return startCorner_; }
   void SetStartCorner(Corner value);

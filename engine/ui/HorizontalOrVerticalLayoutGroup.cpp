@@ -7,15 +7,6 @@
 
 namespace engine {
 
-HorizontalOrVerticalLayoutGroup::HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup& other)
-    : LayoutGroup(other), spacing_(other.spacing_), reverse_(other.reverse_) {
-  for (int i = 0; i < 2; ++i) {
-    forceExpand_[i] = other.forceExpand_[i];
-    control_[i] = other.control_[i];
-    scale_[i] = other.scale_[i];
-  }
-}
-
 void HorizontalOrVerticalLayoutGroup::Toggle(bool& field, bool value) {
   if (field == value) return;
   field = value;
@@ -53,7 +44,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
   float totalPreferred = combinedPadding;
   float totalFlexible = 0.0f;
   bool alongOtherAxis = isVertical != (axis == 1);
-  for (RectTransform* child : rectChildren_) {
+  for (RectTransform* child : rectChildren()) {
     float min, preferred, flexible;
     GetChildSizes(child, axis, min, preferred, flexible);
     if (scale_[axis]) {
@@ -72,7 +63,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
       totalFlexible += flexible;
     }
   }
-  if (!alongOtherAxis && !rectChildren_.empty()) {
+  if (!alongOtherAxis && !rectChildren().empty()) {
     totalMin -= spacing_;
     totalPreferred -= spacing_;
   }
@@ -84,8 +75,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   float size = rectTransform()->rect().size()[axis];
   float alignment = GetAlignmentOnAxis(axis);
   bool alongOtherAxis = isVertical != (axis == 1);
-  int count = static_cast<int>(rectChildren_.size());
-  auto childAt = [&](int i) { return rectChildren_[reverse_ ? count - 1 - i : i]; };
+  int count = static_cast<int>(rectChildren().size());
+  auto childAt = [&](int i) { return rectChildren()[reverse_ ? count - 1 - i : i]; };
   float paddingSum = static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
 
   if (alongOtherAxis) {

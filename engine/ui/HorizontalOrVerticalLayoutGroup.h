@@ -11,7 +11,7 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   HorizontalOrVerticalLayoutGroup() = default;
-  HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup& other);
+  HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
 
   float spacing() const { return spacing_; }
   void SetSpacing(float value);

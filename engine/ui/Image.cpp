@@ -13,18 +13,6 @@
 
 namespace engine {
 
-Image::Image(const Image& other)
-    : Graphic(other),
-      sprite_(other.sprite_),
-      type_(other.type_),
-      preserveAspect_(other.preserveAspect_),
-      fillCenter_(other.fillCenter_),
-      fillMethod_(other.fillMethod_),
-      fillAmount_(other.fillAmount_),
-      fillClockwise_(other.fillClockwise_),
-      fillOrigin_(other.fillOrigin_),
-      pixelsPerUnitMultiplier_(other.pixelsPerUnitMultiplier_) {}
-
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
   if (sprite == sprite_) return;
   sprite_ = std::move(sprite);

@@ -30,7 +30,7 @@ class Image : public Graphic, public ILayoutElement {
   enum class Origin360 { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 
   Image() = default;
-  Image(const Image& other);
+  Image(const Image&) = default;
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<Sprite> sprite);

@@ -16,20 +16,6 @@
 
 namespace engine {
 
-InputField::InputField(const InputField& other)
-    : Selectable(other),
-      caretBlinkRate(other.caretBlinkRate),
-      caretWidth(other.caretWidth),
-      text_(other.text_),
-      textComponent_(other.textComponent_),
-      placeholder_(other.placeholder_),
-      characterLimit_(other.characterLimit_),
-      contentType_(other.contentType_),
-      lineType_(other.lineType_),
-      onValueChanged_(other.onValueChanged_),
-      onEndEdit_(other.onEndEdit_),
-      onSubmit_(other.onSubmit_) {}
-
 void InputField::OnCloned(const CloneMap& map) {
   Selectable::OnCloned(map);
   textComponent_ = map.Remap(textComponent_.get());
@@ -102,13 +88,13 @@ void InputField::SetText(std::string value) {
   std::string next = Filter(std::move(value));
   if (next == text_) return;
   text_ = std::move(next);
-  caret_ = std::min(caret_, Length());
+  run_->caret_ = std::min(run_->caret_, Length());
   Changed();
 }
 
 void InputField::SetTextWithoutNotify(std::string value) {
   text_ = Filter(std::move(value));
-  caret_ = std::min(caret_, Length());
+  run_->caret_ = std::min(run_->caret_, Length());
   UpdateLabel();
 }
 
@@ -118,8 +104,8 @@ void InputField::Changed() {
 }
 
 void InputField::SetCaretPosition(int position) {
-  caret_ = std::clamp(position, 0, Length());
-  blinkStart_ = Time::unscaledTime();
+  run_->caret_ = std::clamp(position, 0, Length());
+  run_->blinkStart_ = Time::unscaledTime();
   UpdateCaret();
 }
 
@@ -127,43 +113,43 @@ void InputField::Insert(const std::string& utf8) {
   bool changed = false;
   for (char32_t c : Utf8::Decode(utf8)) {
     if (characterLimit_ > 0 && Length() >= characterLimit_) break;
-    if (!Accepts(contentType_, lineType_, text_, c, caret_)) continue;
+    if (!Accepts(contentType_, lineType_, text_, c, run_->caret_)) continue;
     std::string piece;
     Utf8::Append(piece, c);
-    text_.insert(ByteOffset(caret_), piece);
-    ++caret_;
+    text_.insert(ByteOffset(run_->caret_), piece);
+    ++run_->caret_;
     changed = true;
   }
   if (changed) Changed();
 }
 
 void InputField::DeleteBefore() {
-  if (caret_ <= 0) return;
-  std::size_t from = ByteOffset(caret_ - 1);
-  text_.erase(from, ByteOffset(caret_) - from);
-  --caret_;
+  if (run_->caret_ <= 0) return;
+  std::size_t from = ByteOffset(run_->caret_ - 1);
+  text_.erase(from, ByteOffset(run_->caret_) - from);
+  --run_->caret_;
   Changed();
 }
 
 void InputField::DeleteAfter() {
-  if (caret_ >= Length()) return;
-  std::size_t from = ByteOffset(caret_);
-  text_.erase(from, ByteOffset(caret_ + 1) - from);
+  if (run_->caret_ >= Length()) return;
+  std::size_t from = ByteOffset(run_->caret_);
+  text_.erase(from, ByteOffset(run_->caret_ + 1) - from);
   Changed();
 }
 
 void InputField::ActivateInputField() {
-  if (focused_ || !IsInteractable() || !isActiveAndEnabled()) return;
-  focused_ = true;
-  original_ = text_;
-  caret_ = Length();
-  blinkStart_ = Time::unscaledTime();
+  if (run_->focused_ || !IsInteractable() || !isActiveAndEnabled()) return;
+  run_->focused_ = true;
+  run_->original_ = text_;
+  run_->caret_ = Length();
+  run_->blinkStart_ = Time::unscaledTime();
   UpdateLabel();
 }
 
 void InputField::DeactivateInputField() {
-  if (!focused_) return;
-  focused_ = false;
+  if (!run_->focused_) return;
+  run_->focused_ = false;
   UpdateLabel();
   onEndEdit_.Raise(text_);
 }
@@ -186,10 +172,10 @@ void InputField::OnDeselect(BaseEventData& eventData) {
 }
 
 void InputField::OnUpdateSelected(BaseEventData& eventData) {
-  if (!focused_) return;
+  if (!run_->focused_) return;
   if (Input::GetKeyDown(KeyCode::Escape)) {
-    text_ = original_;
-    caret_ = Length();
+    text_ = run_->original_;
+    run_->caret_ = Length();
     Changed();
     DeactivateInputField();
     if (EventSystem* es = eventData.eventSystem()) es->SetSelectedGameObject(nullptr);
@@ -221,18 +207,18 @@ void InputField::OnUpdateSelected(BaseEventData& eventData) {
   }
   flush();
   if (Input::GetKeyDown(KeyCode::Delete)) DeleteAfter();
-  if (Input::GetKeyDown(KeyCode::LeftArrow)) SetCaretPosition(caret_ - 1);
-  if (Input::GetKeyDown(KeyCode::RightArrow)) SetCaretPosition(caret_ + 1);
+  if (Input::GetKeyDown(KeyCode::LeftArrow)) SetCaretPosition(run_->caret_ - 1);
+  if (Input::GetKeyDown(KeyCode::RightArrow)) SetCaretPosition(run_->caret_ + 1);
   if (Input::GetKeyDown(KeyCode::Home)) SetCaretPosition(0);
   if (Input::GetKeyDown(KeyCode::End)) SetCaretPosition(Length());
   UpdateCaret();
 }
 
 bool InputField::caretVisible() const {
-  if (!focused_) return false;
+  if (!run_->focused_) return false;
   if (caretBlinkRate <= 0.0f) return true;
   float period = 1.0f / caretBlinkRate;
-  return std::fmod(Time::unscaledTime() - blinkStart_, period) < period * 0.5f;
+  return std::fmod(Time::unscaledTime() - run_->blinkStart_, period) < period * 0.5f;
 }
 
 void InputField::UpdateLabel() {
@@ -251,21 +237,21 @@ void InputField::UpdateLabel() {
 void InputField::UpdateCaret() {
   Text* label = textComponent_.get();
   if (!label || !gameObject() || !gameObject()->activeInHierarchy()) return;
-  Graphic* caret = caretGraphic_.get();
+  Graphic* caret = run_->caretGraphic_.get();
   if (!caret) {
-    if (!focused_) return;
+    if (!run_->focused_) return;
     GameObject* go = GameObject::Create("Caret", label->transform());
     go->AddComponent<RectTransform>();
     caret = go->AddComponent<Graphic>();
     caret->SetRaycastTarget(false);
-    caretGraphic_ = caret;
+    run_->caretGraphic_ = caret;
   }
   Color c = label->color();
   c.a = caretVisible() ? c.a : 0.0f;
   caret->SetColor(c);
   Rect r = label->rectTransform()->rect();
   float x = r.xMin(), top = r.yMax(), height = label->fontSize() * 1.2f;
-  label->layout().CaretPlace(caret_, x, top, height);
+  label->layout().CaretPlace(run_->caret_, x, top, height);
   RectTransform* rt = caret->rectTransform();
   rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rt->SetPivot({0, 1});
@@ -290,7 +276,7 @@ void InputField::OnEnable() {
 
 void InputField::OnDisable() {
   DeactivateInputField();
-  if (Graphic* caret = caretGraphic_.get()) caret->SetAlpha(0.0f);
+  if (Graphic* caret = run_->caretGraphic_.get()) caret->SetAlpha(0.0f);
   Selectable::OnDisable();
 }
 

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "engine/core/UiEvent.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
+#include "engine/core/UiEvent.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IUpdateSelectedHandler.h"
 #include "engine/ui/Selectable.h"
@@ -26,7 +27,7 @@ class InputField : public Selectable, public IPointerClickHandler, public IUpdat
   enum class LineType { SingleLine = 0, MultiLineNewline = 1 };
 
   InputField() = default;
-  InputField(const InputField& other);
+  InputField(const InputField&) = default;
 
   const std::string& text() const { return text_; }
   // Sets the text (cut to the limit and the content type) and raises onValueChanged if it changed.
@@ -49,9 +50,9 @@ class InputField : public Selectable, public IPointerClickHandler, public IUpdat
   float caretBlinkRate = 0.85f;
   float caretWidth = 2.0f;
 
-  bool isFocused() const { return focused_; }
+  bool isFocused() const { return run_->focused_; }
   // In characters from the start.
-  int caretPosition() const { return caret_; }
+  int caretPosition() const { return run_->caret_; }
   void SetCaretPosition(int position);
   bool caretVisible() const;
 
@@ -91,14 +92,17 @@ class InputField : public Selectable, public IPointerClickHandler, public IUpdat
   std::string text_;
   Ref<Text> textComponent_;
   Ref<Graphic> placeholder_;
-  Ref<Graphic> caretGraphic_;
+  struct Runtime {
+    Ref<Graphic> caretGraphic_;
+    bool focused_ = false;
+    int caret_ = 0;
+    std::string original_;
+    float blinkStart_ = 0.0f;
+  };
+  Transient<Runtime> run_;
   int characterLimit_ = 0;
   ContentType contentType_ = ContentType::Standard;
   LineType lineType_ = LineType::SingleLine;
-  bool focused_ = false;
-  int caret_ = 0;
-  std::string original_;
-  float blinkStart_ = 0.0f;
   UiEvent<const std::string&> onValueChanged_;
   UiEvent<const std::string&> onEndEdit_;
   UiEvent<const std::string&> onSubmit_;

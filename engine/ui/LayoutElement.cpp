@@ -5,17 +5,6 @@
 
 namespace engine {
 
-LayoutElement::LayoutElement(const LayoutElement& other)
-    : UIBehaviour(other),
-      ignoreLayout_(other.ignoreLayout_),
-      minWidth_(other.minWidth_),
-      minHeight_(other.minHeight_),
-      preferredWidth_(other.preferredWidth_),
-      preferredHeight_(other.preferredHeight_),
-      flexibleWidth_(other.flexibleWidth_),
-      flexibleHeight_(other.flexibleHeight_),
-      layoutPriority_(other.layoutPriority_) {}
-
 namespace {
 template <class T>
 bool Assign(T& field, T value) {

@@ -12,7 +12,7 @@ namespace engine {
 class LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutIgnorer {
  public:
   LayoutElement() = default;
-  LayoutElement(const LayoutElement& other);
+  LayoutElement(const LayoutElement&) = default;
 
   bool ignoreLayout() const override { return ignoreLayout_; }
   void SetIgnoreLayout(bool value);

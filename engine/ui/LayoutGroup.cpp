@@ -21,9 +21,6 @@ bool LaidOut(const RectTransform* rt) {
 }
 }  // namespace
 
-LayoutGroup::LayoutGroup(const LayoutGroup& other)
-    : UIBehaviour(other), padding_(other.padding_), childAlignment_(other.childAlignment_) {}
-
 void LayoutGroup::SetPadding(RectOffset value) {
   if (padding_ == value) return;
   padding_ = value;
@@ -37,12 +34,12 @@ void LayoutGroup::SetChildAlignment(TextAnchor value) {
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
-  rectChildren_.clear();
+  run_->rectChildren_.clear();
   for (Transform* child : transform()->children()) {
     auto* rt = dynamic_cast<RectTransform*>(child);
-    if (rt && LaidOut(rt)) rectChildren_.push_back(rt);
+    if (rt && LaidOut(rt)) run_->rectChildren_.push_back(rt);
   }
-  signature_ = ChildrenSignature();
+  run_->signature_ = ChildrenSignature();
 }
 
 std::uint64_t LayoutGroup::ChildrenSignature() const {
@@ -56,13 +53,13 @@ std::uint64_t LayoutGroup::ChildrenSignature() const {
 
 void LayoutGroup::CheckChildren() {
   if (!isActiveAndEnabled()) return;
-  if (ChildrenSignature() != signature_) SetDirty();
+  if (ChildrenSignature() != run_->signature_) SetDirty();
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
-  totalMin_[axis] = totalMin;
-  totalPreferred_[axis] = totalPreferred;
-  totalFlexible_[axis] = totalFlexible;
+  run_->totalMin_[axis] = totalMin;
+  run_->totalPreferred_[axis] = totalPreferred;
+  run_->totalFlexible_[axis] = totalFlexible;
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Transient.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/ILayoutGroup.h"
 #include "engine/ui/RectOffset.h"
@@ -18,7 +19,7 @@ namespace engine {
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup {
  public:
   LayoutGroup() = default;
-  LayoutGroup(const LayoutGroup& other);
+  LayoutGroup(const LayoutGroup&) = default;
 
   RectOffset padding() const { return padding_; }
   void SetPadding(RectOffset value);
@@ -26,16 +27,16 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGro
   void SetChildAlignment(TextAnchor value);
 
   void CalculateLayoutInputHorizontal() override;
-  float minWidth() const override { return totalMin_[0]; }
-  float preferredWidth() const override { return totalPreferred_[0]; }
-  float flexibleWidth() const override { return totalFlexible_[0]; }
-  float minHeight() const override { return totalMin_[1]; }
-  float preferredHeight() const override { return totalPreferred_[1]; }
-  float flexibleHeight() const override { return totalFlexible_[1]; }
+  float minWidth() const override { return run_->totalMin_[0]; }
+  float preferredWidth() const override { return run_->totalPreferred_[0]; }
+  float flexibleWidth() const override { return run_->totalFlexible_[0]; }
+  float minHeight() const override { return run_->totalMin_[1]; }
+  float preferredHeight() const override { return run_->totalPreferred_[1]; }
+  float flexibleHeight() const override { return run_->totalFlexible_[1]; }
   int layoutPriority() const override { return 0; }
 
   // The children laid out by the last rebuild.
-  const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
+  const std::vector<RectTransform*>& rectChildren() const { return run_->rectChildren_; }
 
   // Marks the group for a rebuild when its set of laid-out children changed since the last check
   // (children activated or deactivated). Run by the canvas update.
@@ -48,9 +49,9 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGro
   void OnTransformChildrenChanged() override;
   void OnTransformParentChanged() override;
 
-  float GetTotalMinSize(int axis) const { return totalMin_[axis]; }
-  float GetTotalPreferredSize(int axis) const { return totalPreferred_[axis]; }
-  float GetTotalFlexibleSize(int axis) const { return totalFlexible_[axis]; }
+  float GetTotalMinSize(int axis) const { return run_->totalMin_[axis]; }
+  float GetTotalPreferredSize(int axis) const { return run_->totalPreferred_[axis]; }
+  float GetTotalFlexibleSize(int axis) const { return run_->totalFlexible_[axis]; }
   void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
   // Where content of the given size starts along an axis, from the padding and the alignment.
   float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
@@ -59,17 +60,20 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGro
   static void SetChildAlongAxis(RectTransform* rect, int axis, float pos, float size, float scaleFactor);
   void SetDirty();
 
-  std::vector<RectTransform*> rectChildren_;
+  struct Runtime {
+    std::vector<RectTransform*> rectChildren_;
+    float totalMin_[2] = {0, 0};
+    float totalPreferred_[2] = {0, 0};
+    float totalFlexible_[2] = {0, 0};
+    std::uint64_t signature_ = 0;
+  };
+  Transient<Runtime> run_;
 
  private:
   std::uint64_t ChildrenSignature() const;
 
   RectOffset padding_;
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;
-  float totalMin_[2] = {0, 0};
-  float totalPreferred_[2] = {0, 0};
-  float totalFlexible_[2] = {0, 0};
-  std::uint64_t signature_ = 0;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class Graphic;
 class Mask : public UIBehaviour {
  public:
   Mask() = default;
-  Mask(const Mask& other) : UIBehaviour(other), showMaskGraphic_(other.showMaskGraphic_) {}
+  Mask(const Mask&) = default;
 
   bool showMaskGraphic() const { return showMaskGraphic_; }
   void SetShowMaskGraphic(bool value) { showMaskGraphic_ = value; }

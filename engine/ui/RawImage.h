@@ -14,7 +14,7 @@ class Texture;
 class RawImage : public Graphic {
  public:
   RawImage() = default;
-  RawImage(const RawImage& other) : Graphic(other), texture_(other.texture_), uvRect_(other.uvRect_) {}
+  RawImage(const RawImage&) = default;
 
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   void SetTexture(std::shared_ptr<Texture> texture);

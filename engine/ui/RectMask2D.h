@@ -14,7 +14,7 @@ class Camera;
 class RectMask2D : public UIBehaviour {
  public:
   RectMask2D() = default;
-  RectMask2D(const RectMask2D& other) : UIBehaviour(other), padding_(other.padding_) {}
+  RectMask2D(const RectMask2D&) = default;
 
   Vector4 padding() const { return padding_; }
   void SetPadding(Vector4 value) { padding_ = value; }

@@ -10,11 +10,11 @@ void SafeArea::Apply() {
   int w = Screen::width();
   int h = Screen::height();
   Rect area = Screen::safeArea();
-  lastArea_ = area;
-  lastWidth_ = w;
-  lastHeight_ = h;
-  lastConformX_ = conformX;
-  lastConformY_ = conformY;
+  run_->lastArea_ = area;
+  run_->lastWidth_ = w;
+  run_->lastHeight_ = h;
+  run_->lastConformX_ = conformX;
+  run_->lastConformY_ = conformY;
   if (w <= 0 || h <= 0) return;
   Vector2 min{0, 0};
   Vector2 max{1, 1};
@@ -34,8 +34,8 @@ void SafeArea::Apply() {
 
 void SafeArea::Refresh() {
   if (!isActiveAndEnabled()) return;
-  if (Screen::width() != lastWidth_ || Screen::height() != lastHeight_ || Screen::safeArea() != lastArea_ ||
-      conformX != lastConformX_ || conformY != lastConformY_) {
+  if (Screen::width() != run_->lastWidth_ || Screen::height() != run_->lastHeight_ || Screen::safeArea() != run_->lastArea_ ||
+      conformX != run_->lastConformX_ || conformY != run_->lastConformY_) {
     Apply();
   }
 }

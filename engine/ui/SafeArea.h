@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Transient.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -12,7 +13,7 @@ namespace engine {
 class SafeArea : public UIBehaviour {
  public:
   SafeArea() = default;
-  SafeArea(const SafeArea& other) : UIBehaviour(other), conformX(other.conformX), conformY(other.conformY) {}
+  SafeArea(const SafeArea&) = default;
 
   bool conformX = true;
   bool conformY = true;
@@ -27,11 +28,14 @@ class SafeArea : public UIBehaviour {
   void OnDisable() override;
 
  private:
-  Rect lastArea_;
-  int lastWidth_ = -1;
-  int lastHeight_ = -1;
-  bool lastConformX_ = true;
-  bool lastConformY_ = true;
+  struct Runtime {
+    Rect lastArea_;
+    int lastWidth_ = -1;
+    int lastHeight_ = -1;
+    bool lastConformX_ = true;
+    bool lastConformY_ = true;
+  };
+  Transient<Runtime> run_;
 };
 
 }  // namespace engine

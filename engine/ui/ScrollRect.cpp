@@ -12,19 +12,6 @@
 
 namespace engine {
 
-ScrollRect::ScrollRect(const ScrollRect& other)
-    : UIBehaviour(other),
-      horizontal(other.horizontal),
-      vertical(other.vertical),
-      movementType(other.movementType),
-      elasticity(other.elasticity),
-      inertia(other.inertia),
-      decelerationRate(other.decelerationRate),
-      scrollSensitivity(other.scrollSensitivity),
-      content_(other.content_),
-      viewport_(other.viewport_),
-      onValueChanged_(other.onValueChanged_) {}
-
 void ScrollRect::OnCloned(const CloneMap& map) {
   content_ = map.Remap(content_.get());
   viewport_ = map.Remap(viewport_.get());
@@ -71,32 +58,32 @@ ScrollRect::Bounds2 ScrollRect::ContentBoundsInView() const {
 void ScrollRect::UpdateBounds() {
   RectTransform* view = viewRect();
   Rect vr = view ? view->rect() : Rect();
-  viewBounds_ = {vr.min(), vr.max()};
-  contentBounds_ = ContentBoundsInView();
+  run_->viewBounds_ = {vr.min(), vr.max()};
+  run_->contentBounds_ = ContentBoundsInView();
   RectTransform* c = content_.get();
   if (!c) return;
   // Content smaller than the view counts as the view's size, kept at the content's pivot.
-  Vector2 size = contentBounds_.size();
-  Vector2 centre = contentBounds_.center();
+  Vector2 size = run_->contentBounds_.size();
+  Vector2 centre = run_->contentBounds_.center();
   Vector2 pivot = c->pivot();
-  Vector2 excess = viewBounds_.size() - size;
+  Vector2 excess = run_->viewBounds_.size() - size;
   for (int a = 0; a < 2; ++a) {
     if (excess[a] > 0.0f) {
       centre[a] -= excess[a] * (pivot[a] - 0.5f);
-      size[a] = viewBounds_.size()[a];
+      size[a] = run_->viewBounds_.size()[a];
     }
   }
-  contentBounds_ = {centre - size * 0.5f, centre + size * 0.5f};
+  run_->contentBounds_ = {centre - size * 0.5f, centre + size * 0.5f};
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
   Vector2 offset;
   if (movementType == MovementType::Unrestricted) return offset;
-  Vector2 mn = contentBounds_.min + delta;
-  Vector2 mx = contentBounds_.max + delta;
+  Vector2 mn = run_->contentBounds_.min + delta;
+  Vector2 mx = run_->contentBounds_.max + delta;
   if (horizontal) {
-    float maxOffset = viewBounds_.max.x - mx.x;
-    float minOffset = viewBounds_.min.x - mn.x;
+    float maxOffset = run_->viewBounds_.max.x - mx.x;
+    float minOffset = run_->viewBounds_.min.x - mn.x;
     if (minOffset < -0.001f) {
       offset.x = minOffset;
     } else if (maxOffset > 0.001f) {
@@ -104,8 +91,8 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     }
   }
   if (vertical) {
-    float maxOffset = viewBounds_.max.y - mx.y;
-    float minOffset = viewBounds_.min.y - mn.y;
+    float maxOffset = run_->viewBounds_.max.y - mx.y;
+    float minOffset = run_->viewBounds_.min.y - mn.y;
     if (maxOffset > 0.001f) {
       offset.y = maxOffset;
     } else if (minOffset < -0.001f) {
@@ -135,12 +122,12 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
 
 float ScrollRect::Normalized(int axis) {
   UpdateBounds();
-  float content = contentBounds_.size()[axis];
-  float view = viewBounds_.size()[axis];
+  float content = run_->contentBounds_.size()[axis];
+  float view = run_->viewBounds_.size()[axis];
   if (content <= view || Mathf::Approximately(content, view)) {
-    return viewBounds_.min[axis] > contentBounds_.min[axis] ? 1.0f : 0.0f;
+    return run_->viewBounds_.min[axis] > run_->contentBounds_.min[axis] ? 1.0f : 0.0f;
   }
-  return (viewBounds_.min[axis] - contentBounds_.min[axis]) / (content - view);
+  return (run_->viewBounds_.min[axis] - run_->contentBounds_.min[axis]) / (content - view);
 }
 
 void ScrollRect::SetNormalized(float value, int axis) {
@@ -148,14 +135,14 @@ void ScrollRect::SetNormalized(float value, int axis) {
   if (!c) return;
   EnsureLayoutHasRebuilt();
   UpdateBounds();
-  float hidden = contentBounds_.size()[axis] - viewBounds_.size()[axis];
-  float targetMin = viewBounds_.min[axis] - value * hidden;
+  float hidden = run_->contentBounds_.size()[axis] - run_->viewBounds_.size()[axis];
+  float targetMin = run_->viewBounds_.min[axis] - value * hidden;
   Vector3 local = c->localPosition();
-  float next = local[axis] + targetMin - contentBounds_.min[axis];
+  float next = local[axis] + targetMin - run_->contentBounds_.min[axis];
   if (std::fabs(local[axis] - next) > 0.01f) {
     local[axis] = next;
     c->SetLocalPosition(local);
-    velocity_[axis] = 0.0f;
+    run_->velocity_[axis] = 0.0f;
     UpdateBounds();
   }
 }
@@ -172,38 +159,38 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalized(valu
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
   if (eventData.button != PointerEventData::InputButton::Left) return;
-  velocity_ = Vector2::zero();
+  run_->velocity_ = Vector2::zero();
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content_) return;
   UpdateBounds();
-  pointerStartLocalCursor_ = Vector2::zero();
+  run_->pointerStartLocalCursor_ = Vector2::zero();
   RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position, eventData.pressEventCamera(),
-                                                           pointerStartLocalCursor_);
-  contentStartPosition_ = content_->anchoredPosition();
-  dragging_ = true;
+                                                           run_->pointerStartLocalCursor_);
+  run_->contentStartPosition_ = content_->anchoredPosition();
+  run_->dragging_ = true;
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& eventData) {
   if (eventData.button != PointerEventData::InputButton::Left) return;
-  dragging_ = false;
+  run_->dragging_ = false;
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-  if (!dragging_ || eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content_) return;
+  if (!run_->dragging_ || eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content_) return;
   Vector2 cursor;
   if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position,
                                                                 eventData.pressEventCamera(), cursor)) {
     return;
   }
   UpdateBounds();
-  Vector2 position = contentStartPosition_ + (cursor - pointerStartLocalCursor_);
+  Vector2 position = run_->contentStartPosition_ + (cursor - run_->pointerStartLocalCursor_);
   Vector2 offset = CalculateOffset(position - content_->anchoredPosition());
   position += offset;
   if (movementType == MovementType::Elastic) {
-    if (offset.x != 0.0f) position.x -= RubberDelta(offset.x, viewBounds_.size().x);
-    if (offset.y != 0.0f) position.y -= RubberDelta(offset.y, viewBounds_.size().y);
+    if (offset.x != 0.0f) position.x -= RubberDelta(offset.x, run_->viewBounds_.size().x);
+    if (offset.y != 0.0f) position.y -= RubberDelta(offset.y, run_->viewBounds_.size().y);
   }
   SetContentAnchoredPosition(position);
 }
@@ -223,7 +210,7 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
     if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
     delta.y = 0.0f;
   }
-  if (eventData.IsScrolling()) scrolling_ = true;
+  if (eventData.IsScrolling()) run_->scrolling_ = true;
   Vector2 position = content_->anchoredPosition() + delta * scrollSensitivity;
   if (movementType == MovementType::Clamped) position += CalculateOffset(position - content_->anchoredPosition());
   SetContentAnchoredPosition(position);
@@ -238,44 +225,44 @@ void ScrollRect::LateUpdate() {
   float dt = Time::unscaledDeltaTime();
   Vector2 offset = CalculateOffset(Vector2::zero());
   if (dt > 0.0f) {
-    if (!dragging_ && (offset != Vector2::zero() || velocity_ != Vector2::zero())) {
+    if (!run_->dragging_ && (offset != Vector2::zero() || run_->velocity_ != Vector2::zero())) {
       Vector2 position = c->anchoredPosition();
       for (int a = 0; a < 2; ++a) {
         if (movementType == MovementType::Elastic && offset[a] != 0.0f) {
-          float speed = velocity_[a];
-          float smoothTime = scrolling_ ? elasticity * 3.0f : elasticity;
+          float speed = run_->velocity_[a];
+          float smoothTime = run_->scrolling_ ? elasticity * 3.0f : elasticity;
           position[a] = Mathf::SmoothDamp(c->anchoredPosition()[a], c->anchoredPosition()[a] + offset[a], speed,
                                           smoothTime, Mathf::Infinity, dt);
           if (std::fabs(speed) < 1.0f) speed = 0.0f;
-          velocity_[a] = speed;
+          run_->velocity_[a] = speed;
         } else if (inertia) {
-          velocity_[a] *= std::pow(decelerationRate, dt);
-          if (std::fabs(velocity_[a]) < 1.0f) velocity_[a] = 0.0f;
-          position[a] += velocity_[a] * dt;
+          run_->velocity_[a] *= std::pow(decelerationRate, dt);
+          if (std::fabs(run_->velocity_[a]) < 1.0f) run_->velocity_[a] = 0.0f;
+          position[a] += run_->velocity_[a] * dt;
         } else {
-          velocity_[a] = 0.0f;
+          run_->velocity_[a] = 0.0f;
         }
       }
       if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
       SetContentAnchoredPosition(position);
     }
-    if (dragging_ && inertia) {
-      Vector2 newVelocity = (c->anchoredPosition() - prevPosition_) / dt;
-      velocity_ = Vector2::Lerp(velocity_, newVelocity, dt * 10.0f);
+    if (run_->dragging_ && inertia) {
+      Vector2 newVelocity = (c->anchoredPosition() - run_->prevPosition_) / dt;
+      run_->velocity_ = Vector2::Lerp(run_->velocity_, newVelocity, dt * 10.0f);
     }
   }
-  if (!(viewBounds_ == prevViewBounds_) || !(contentBounds_ == prevContentBounds_) ||
-      c->anchoredPosition() != prevPosition_) {
+  if (!(run_->viewBounds_ == run_->prevViewBounds_) || !(run_->contentBounds_ == run_->prevContentBounds_) ||
+      c->anchoredPosition() != run_->prevPosition_) {
     UpdatePrevData();
     onValueChanged_.Raise(normalizedPosition());
   }
-  scrolling_ = false;
+  run_->scrolling_ = false;
 }
 
 void ScrollRect::UpdatePrevData() {
-  if (RectTransform* c = content_.get()) prevPosition_ = c->anchoredPosition();
-  prevViewBounds_ = viewBounds_;
-  prevContentBounds_ = contentBounds_;
+  if (RectTransform* c = content_.get()) run_->prevPosition_ = c->anchoredPosition();
+  run_->prevViewBounds_ = run_->viewBounds_;
+  run_->prevContentBounds_ = run_->contentBounds_;
 }
 
 void ScrollRect::OnEnable() {
@@ -284,9 +271,9 @@ void ScrollRect::OnEnable() {
 }
 
 void ScrollRect::OnDisable() {
-  dragging_ = false;
-  scrolling_ = false;
-  velocity_ = Vector2::zero();
+  run_->dragging_ = false;
+  run_->scrolling_ = false;
+  run_->velocity_ = Vector2::zero();
 }
 
 }  // namespace engine

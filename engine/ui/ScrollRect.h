@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/core/UiEvent.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
+#include "engine/core/UiEvent.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/IBeginDragHandler.h"
@@ -31,7 +32,7 @@ class ScrollRect : public UIBehaviour,
   enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
   ScrollRect() = default;
-  ScrollRect(const ScrollRect& other);
+  ScrollRect(const ScrollRect&) = default;
 
   RectTransform* content() const { return content_.get(); }
   void SetContent(RectTransform* content);
@@ -50,9 +51,9 @@ class ScrollRect : public UIBehaviour,
   float decelerationRate = 0.135f;
   float scrollSensitivity = 1.0f;
 
-  Vector2 velocity() const { return velocity_; }
-  void SetVelocity(Vector2 value) { velocity_ = value; }
-  bool dragging() const { return dragging_; }
+  Vector2 velocity() const { return run_->velocity_; }
+  void SetVelocity(Vector2 value) { run_->velocity_ = value; }
+  bool dragging() const { return run_->dragging_; }
 
   Vector2 normalizedPosition();
   void SetNormalizedPosition(Vector2 value);
@@ -61,7 +62,7 @@ class ScrollRect : public UIBehaviour,
   float verticalNormalizedPosition();
   void SetVerticalNormalizedPosition(float value);
 
-  void StopMovement() { velocity_ = Vector2::zero(); }
+  void StopMovement() { run_->velocity_ = Vector2::zero(); }
 
   // Raised with the normalized position when the content moved or the bounds changed.
   UiEvent<Vector2>& onValueChanged() { return onValueChanged_; }
@@ -100,16 +101,19 @@ class ScrollRect : public UIBehaviour,
   Ref<RectTransform> viewport_;
   UiEvent<Vector2> onValueChanged_;
 
-  Vector2 pointerStartLocalCursor_;
-  Vector2 contentStartPosition_;
-  Bounds2 viewBounds_;
-  Bounds2 contentBounds_;
-  Vector2 velocity_;
-  bool dragging_ = false;
-  bool scrolling_ = false;
-  Vector2 prevPosition_;
-  Bounds2 prevContentBounds_;
-  Bounds2 prevViewBounds_;
+  struct Runtime {
+    Vector2 pointerStartLocalCursor_;
+    Vector2 contentStartPosition_;
+    Bounds2 viewBounds_;
+    Bounds2 contentBounds_;
+    Vector2 velocity_;
+    bool dragging_ = false;
+    bool scrolling_ = false;
+    Vector2 prevPosition_;
+    Bounds2 prevContentBounds_;
+    Bounds2 prevViewBounds_;
+  };
+  Transient<Runtime> run_;
 };
 
 }  // namespace engine

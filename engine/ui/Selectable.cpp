@@ -10,14 +10,6 @@
 
 namespace engine {
 
-Selectable::Selectable(const Selectable& other)
-    : UIBehaviour(other),
-      interactable_(other.interactable_),
-      transition_(other.transition_),
-      colors_(other.colors_),
-      scales_(other.scales_),
-      targetGraphic_(other.targetGraphic_) {}
-
 void Selectable::OnCloned(const CloneMap& map) {
   targetGraphic_ = map.Remap(targetGraphic_.get());
 }
@@ -25,7 +17,7 @@ void Selectable::OnCloned(const CloneMap& map) {
 void Selectable::SetInteractable(bool value) {
   if (interactable_ == value) return;
   interactable_ = value;
-  if (!value && hasSelection_) {
+  if (!value && run_->hasSelection_) {
     if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() == gameObject()) {
       es->SetSelectedGameObject(nullptr);
     }
@@ -33,7 +25,7 @@ void Selectable::SetInteractable(bool value) {
   EvaluateAndTransition();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && groupsAllow_; }
+bool Selectable::IsInteractable() const { return interactable_ && run_->groupsAllow_; }
 
 void Selectable::SetTransition(Transition value) {
   transition_ = value;
@@ -67,9 +59,9 @@ Transform* Selectable::scaleTarget() const {
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
   if (!IsInteractable()) return SelectionState::Disabled;
-  if (pointerDown_) return SelectionState::Pressed;
-  if (hasSelection_) return SelectionState::Selected;
-  if (pointerInside_) return SelectionState::Highlighted;
+  if (run_->pointerDown_) return SelectionState::Pressed;
+  if (run_->hasSelection_) return SelectionState::Selected;
+  if (run_->pointerInside_) return SelectionState::Highlighted;
   return SelectionState::Normal;
 }
 
@@ -80,12 +72,12 @@ void Selectable::Select() {
 }
 
 void Selectable::OnPointerEnter(PointerEventData&) {
-  pointerInside_ = true;
+  run_->pointerInside_ = true;
   EvaluateAndTransition();
 }
 
 void Selectable::OnPointerExit(PointerEventData&) {
-  pointerInside_ = false;
+  run_->pointerInside_ = false;
   EvaluateAndTransition();
 }
 
@@ -94,48 +86,48 @@ void Selectable::OnPointerDown(PointerEventData& eventData) {
   if (IsInteractable()) {
     if (EventSystem* es = eventData.eventSystem(); es && !es->alreadySelecting()) es->SetSelectedGameObject(gameObject());
   }
-  pointerDown_ = true;
+  run_->pointerDown_ = true;
   EvaluateAndTransition();
 }
 
 void Selectable::OnPointerUp(PointerEventData& eventData) {
   if (eventData.button != PointerEventData::InputButton::Left) return;
-  pointerDown_ = false;
+  run_->pointerDown_ = false;
   EvaluateAndTransition();
 }
 
 void Selectable::OnSelect(BaseEventData&) {
-  hasSelection_ = true;
+  run_->hasSelection_ = true;
   EvaluateAndTransition();
 }
 
 void Selectable::OnDeselect(BaseEventData&) {
-  hasSelection_ = false;
+  run_->hasSelection_ = false;
   EvaluateAndTransition();
 }
 
 void Selectable::OnEnable() {
-  groupsAllow_ = CanvasGroup::InheritedInteractable(transform());
+  run_->groupsAllow_ = CanvasGroup::InheritedInteractable(transform());
   EvaluateAndTransition(true);
 }
 
 void Selectable::OnDisable() {
-  pointerInside_ = false;
-  pointerDown_ = false;
-  hasSelection_ = false;
-  scaleTween_.Kill();
+  run_->pointerInside_ = false;
+  run_->pointerDown_ = false;
+  run_->hasSelection_ = false;
+  run_->scaleTween_.Kill();
   DoStateTransition(SelectionState::Normal, true);
 }
 
 void Selectable::OnDestroy() {
-  scaleTween_.Kill();
+  run_->scaleTween_.Kill();
   UIBehaviour::OnDestroy();
 }
 
 void Selectable::OnCanvasGroupChanged() {
   bool allow = CanvasGroup::InheritedInteractable(transform());
-  if (allow == groupsAllow_) return;
-  groupsAllow_ = allow;
+  if (allow == run_->groupsAllow_) return;
+  run_->groupsAllow_ = allow;
   EvaluateAndTransition();
 }
 
@@ -176,11 +168,11 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
         case SelectionState::Selected: s = scales_.selectedScale; break;
         case SelectionState::Disabled: s = scales_.disabledScale; break;
       }
-      scaleTween_.Kill();
+      run_->scaleTween_.Kill();
       if (instant || scales_.duration <= 0.0f) {
         t->SetLocalScale({s, s, s});
       } else {
-        scaleTween_ = Tweens::Scale(t, s, scales_.duration).SetUpdate(true).SetLink(this);
+        run_->scaleTween_ = Tweens::Scale(t, s, scales_.duration).SetUpdate(true).SetLink(this);
       }
       return;
     }

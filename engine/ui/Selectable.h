@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/IDeselectHandler.h"
@@ -33,7 +34,7 @@ class Selectable : public UIBehaviour,
   enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
 
   Selectable() = default;
-  Selectable(const Selectable& other);
+  Selectable(const Selectable&) = default;
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool value);
@@ -53,9 +54,9 @@ class Selectable : public UIBehaviour,
   Transform* scaleTarget() const;
 
   SelectionState currentSelectionState() const;
-  bool isPointerInside() const { return pointerInside_; }
-  bool isPointerDown() const { return pointerDown_; }
-  bool hasSelection() const { return hasSelection_; }
+  bool isPointerInside() const { return run_->pointerInside_; }
+  bool isPointerDown() const { return run_->pointerDown_; }
+  bool hasSelection() const { return run_->hasSelection_; }
 
   // Makes it the event system's selected object.
   void Select();
@@ -86,11 +87,14 @@ class Selectable : public UIBehaviour,
   ColorBlock colors_;
   ScaleBlock scales_;
   Ref<Graphic> targetGraphic_;
-  bool pointerInside_ = false;
-  bool pointerDown_ = false;
-  bool hasSelection_ = false;
-  bool groupsAllow_ = true;
-  Tween scaleTween_;
+  struct Runtime {
+    bool pointerInside_ = false;
+    bool pointerDown_ = false;
+    bool hasSelection_ = false;
+    bool groupsAllow_ = true;
+    Tween scaleTween_;
+  };
+  Transient<Runtime> run_;
 };
 
 }  // namespace engine

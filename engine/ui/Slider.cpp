@@ -10,17 +10,6 @@
 
 namespace engine {
 
-Slider::Slider(const Slider& other)
-    : Selectable(other),
-      fillRect_(other.fillRect_),
-      handleRect_(other.handleRect_),
-      direction_(other.direction_),
-      minValue_(other.minValue_),
-      maxValue_(other.maxValue_),
-      wholeNumbers_(other.wholeNumbers_),
-      value_(other.value_),
-      onValueChanged_(other.onValueChanged_) {}
-
 void Slider::OnCloned(const CloneMap& map) {
   Selectable::OnCloned(map);
   fillRect_ = map.Remap(fillRect_.get());
@@ -124,7 +113,7 @@ void Slider::UpdateDrag(const PointerEventData& eventData, const Camera* camera)
   int a = axis();
   float length = r.size()[a];
   if (length <= 0.0f) return;
-  float t = Mathf::Clamp01((local[a] - offset_[a] - r.position()[a]) / length);
+  float t = Mathf::Clamp01((local[a] - run_->offset_[a] - r.position()[a]) / length);
   SetNormalizedValue(reversed() ? 1.0f - t : t);
 }
 
@@ -132,7 +121,7 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
   if (eventData.button != PointerEventData::InputButton::Left) return;
   Selectable::OnPointerDown(eventData);
   if (!isActiveAndEnabled() || !IsInteractable()) return;
-  offset_ = Vector2::zero();
+  run_->offset_ = Vector2::zero();
   RectTransform* handle = handleRect_.get();
   const Camera* camera = eventData.pressEventCamera();
   if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, eventData.pointerPressRaycast.screenPosition,
@@ -141,7 +130,7 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
     Vector2 local;
     if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, eventData.pointerPressRaycast.screenPosition,
                                                                  camera, local)) {
-      offset_ = local - handle->rect().center();
+      run_->offset_ = local - handle->rect().center();
     }
   } else {
     UpdateDrag(eventData, camera);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/core/UiEvent.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
+#include "engine/core/UiEvent.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IInitializePotentialDragHandler.h"
@@ -20,7 +21,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
   Slider() = default;
-  Slider(const Slider& other);
+  Slider(const Slider&) = default;
 
   RectTransform* fillRect() const { return fillRect_.get(); }
   void SetFillRect(RectTransform* rect);
@@ -70,7 +71,10 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   float maxValue_ = 1.0f;
   bool wholeNumbers_ = false;
   float value_ = 0.0f;
-  Vector2 offset_;
+  struct Runtime {
+    Vector2 offset_;
+  };
+  Transient<Runtime> run_;
   UiEvent<float> onValueChanged_;
 };
 

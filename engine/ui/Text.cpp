@@ -12,23 +12,11 @@
 
 namespace engine {
 
-Text::Text(const Text& other)
-    : Graphic(other),
-      text_(other.text_),
-      fontSize_(other.fontSize_),
-      fontStyle_(other.fontStyle_),
-      alignment_(other.alignment_),
-      horizontalOverflow_(other.horizontalOverflow_),
-      verticalOverflow_(other.verticalOverflow_),
-      lineSpacing_(other.lineSpacing_),
-      characterSpacing_(other.characterSpacing_),
-      richText_(other.richText_) {}
-
 void Text::Changed() {
-  parsedValid_ = false;
-  layoutValid_ = false;
-  preferredWidthValid_ = false;
-  preferredHeightFor_ = -1.0f;
+  run_->parsedValid_ = false;
+  run_->layoutValid_ = false;
+  run_->preferredWidthValid_ = false;
+  run_->preferredHeightFor_ = -1.0f;
   SetLayoutDirty();
 }
 
@@ -53,7 +41,7 @@ void Text::SetFontStyle(FontStyle style) {
 void Text::SetAlignment(TextAnchor anchor) {
   if (anchor == alignment_) return;
   alignment_ = anchor;
-  layoutValid_ = false;
+  run_->layoutValid_ = false;
 }
 
 void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
@@ -65,7 +53,7 @@ void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
 void Text::SetVerticalOverflow(VerticalWrapMode mode) {
   if (mode == verticalOverflow_) return;
   verticalOverflow_ = mode;
-  layoutValid_ = false;
+  run_->layoutValid_ = false;
 }
 
 void Text::SetLineSpacing(float value) {
@@ -86,7 +74,7 @@ void Text::SetSupportRichText(bool value) {
   Changed();
 }
 
-void Text::SetVerticesDirty() { layoutValid_ = false; }
+void Text::SetVerticesDirty() { run_->layoutValid_ = false; }
 
 std::uint64_t Text::MetricsVersion() const {
   UiModule* m = UiModule::Current();
@@ -94,12 +82,12 @@ std::uint64_t Text::MetricsVersion() const {
 }
 
 const RichText::Parsed& Text::parsed() const {
-  if (!parsedValid_) {
-    parsed_ = richText_ ? RichText::Parse(text_, fontSize_, bold(), italic())
+  if (!run_->parsedValid_) {
+    run_->parsed_ = richText_ ? RichText::Parse(text_, fontSize_, bold(), italic())
                         : RichText::Plain(text_, fontSize_, bold(), italic());
-    parsedValid_ = true;
+    run_->parsedValid_ = true;
   }
-  return parsed_;
+  return run_->parsed_;
 }
 
 TextLayout::Settings Text::SettingsFor(const Rect& rect, bool wrap, bool truncate) const {
@@ -117,41 +105,41 @@ TextLayout::Settings Text::SettingsFor(const Rect& rect, bool wrap, bool truncat
 const TextLayout& Text::layout() const {
   Rect rect = rectTransform()->rect();
   std::uint64_t version = MetricsVersion();
-  if (!layoutValid_ || rect != layoutRect_ || version != layoutMetrics_) {
-    layout_.Build(parsed(), SettingsFor(rect, wordWrapping(), verticalOverflow_ == VerticalWrapMode::Truncate),
+  if (!run_->layoutValid_ || rect != run_->layoutRect_ || version != run_->layoutMetrics_) {
+    run_->layout_.Build(parsed(), SettingsFor(rect, wordWrapping(), verticalOverflow_ == VerticalWrapMode::Truncate),
                   TextMetrics::Current());
-    layoutRect_ = rect;
-    layoutMetrics_ = version;
-    layoutValid_ = true;
+    run_->layoutRect_ = rect;
+    run_->layoutMetrics_ = version;
+    run_->layoutValid_ = true;
   }
-  return layout_;
+  return run_->layout_;
 }
 
 float Text::preferredWidth() const {
   std::uint64_t version = MetricsVersion();
-  if (!preferredWidthValid_ || version != preferredMetrics_) {
+  if (!run_->preferredWidthValid_ || version != run_->preferredMetrics_) {
     TextLayout l;
     l.Build(parsed(), SettingsFor(Rect(), false, false), TextMetrics::Current());
-    preferredWidth_ = l.width();
-    preferredWidthValid_ = true;
-    preferredMetrics_ = version;
-    preferredHeightFor_ = -1.0f;
+    run_->preferredWidth_ = l.width();
+    run_->preferredWidthValid_ = true;
+    run_->preferredMetrics_ = version;
+    run_->preferredHeightFor_ = -1.0f;
   }
-  return preferredWidth_;
+  return run_->preferredWidth_;
 }
 
 float Text::preferredHeight() const {
   Rect rect = rectTransform()->rect();
   std::uint64_t version = MetricsVersion();
   float width = wordWrapping() ? rect.width : -2.0f;
-  if (preferredHeightFor_ != width || version != preferredMetrics_) {
+  if (run_->preferredHeightFor_ != width || version != run_->preferredMetrics_) {
     preferredWidth();
     TextLayout l;
     l.Build(parsed(), SettingsFor(Rect(0, 0, rect.width, 0), wordWrapping(), false), TextMetrics::Current());
-    preferredHeight_ = l.height();
-    preferredHeightFor_ = width;
+    run_->preferredHeight_ = l.height();
+    run_->preferredHeightFor_ = width;
   }
-  return preferredHeight_;
+  return run_->preferredHeight_;
 }
 
 int Text::FindLinkAt(Vector2 screenPoint, const Camera* camera) const {

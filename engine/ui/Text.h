@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Transient.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RichText.h"
@@ -23,7 +24,7 @@ enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 class Text : public Graphic, public ILayoutElement {
  public:
   Text() = default;
-  Text(const Text& other);
+  Text(const Text&) = default;
 
   const std::string& text() const { return text_; }
   void SetText(std::string value);
@@ -96,17 +97,20 @@ class Text : public Graphic, public ILayoutElement {
   bool richText_ = true;
 
   // Caches, rebuilt when what they depend on changes.
-  mutable RichText::Parsed parsed_;
-  mutable bool parsedValid_ = false;
-  mutable TextLayout layout_;
-  mutable Rect layoutRect_;
-  mutable bool layoutValid_ = false;
-  mutable std::uint64_t layoutMetrics_ = 0;
-  mutable float preferredWidth_ = 0.0f;
-  mutable bool preferredWidthValid_ = false;
-  mutable float preferredHeight_ = 0.0f;
-  mutable float preferredHeightFor_ = -1.0f;
-  mutable std::uint64_t preferredMetrics_ = 0;
+  struct Runtime {
+    RichText::Parsed parsed_;
+    bool parsedValid_ = false;
+    TextLayout layout_;
+    Rect layoutRect_;
+    bool layoutValid_ = false;
+    std::uint64_t layoutMetrics_ = 0;
+    float preferredWidth_ = 0.0f;
+    bool preferredWidthValid_ = false;
+    float preferredHeight_ = 0.0f;
+    float preferredHeightFor_ = -1.0f;
+    std::uint64_t preferredMetrics_ = 0;
+  };
+  mutable Transient<Runtime> run_;
 };
 
 }  // namespace engine

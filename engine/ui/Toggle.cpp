@@ -7,14 +7,6 @@
 
 namespace engine {
 
-Toggle::Toggle(const Toggle& other)
-    : Selectable(other),
-      isOn_(other.isOn_),
-      graphic_(other.graphic_),
-      group_(other.group_),
-      toggleTransition_(other.toggleTransition_),
-      onValueChanged_(other.onValueChanged_) {}
-
 void Toggle::OnCloned(const CloneMap& map) {
   Selectable::OnCloned(map);
   graphic_ = map.Remap(graphic_.get());

@@ -17,7 +17,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   enum class ToggleTransition { None = 0, Fade = 1 };
 
   Toggle() = default;
-  Toggle(const Toggle& other);
+  Toggle(const Toggle&) = default;
 
   bool isOn() const { return isOn_; }
   // Raises onValueChanged when the value changes.

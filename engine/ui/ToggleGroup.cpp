@@ -8,7 +8,7 @@ namespace engine {
 
 std::vector<Toggle*> ToggleGroup::Live() const {
   std::vector<Toggle*> out;
-  for (const auto& t : toggles_) {
+  for (const auto& t : run_->toggles_) {
     if (Toggle* p = t.get()) out.push_back(p);
   }
   return out;
@@ -16,15 +16,15 @@ std::vector<Toggle*> ToggleGroup::Live() const {
 
 void ToggleGroup::RegisterToggle(Toggle* toggle) {
   if (!toggle) return;
-  std::erase_if(toggles_, [](const Ref<Toggle>& t) { return !t; });
-  for (const auto& t : toggles_) {
+  std::erase_if(run_->toggles_, [](const Ref<Toggle>& t) { return !t; });
+  for (const auto& t : run_->toggles_) {
     if (t.get() == toggle) return;
   }
-  toggles_.emplace_back(toggle);
+  run_->toggles_.emplace_back(toggle);
 }
 
 void ToggleGroup::UnregisterToggle(Toggle* toggle) {
-  std::erase_if(toggles_, [toggle](const Ref<Toggle>& t) { return !t || t.get() == toggle; });
+  std::erase_if(run_->toggles_, [toggle](const Ref<Toggle>& t) { return !t || t.get() == toggle; });
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {

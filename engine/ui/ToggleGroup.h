@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class Toggle;
 class ToggleGroup : public UIBehaviour {
  public:
   ToggleGroup() = default;
-  ToggleGroup(const ToggleGroup& other) : UIBehaviour(other), allowSwitchOff_(other.allowSwitchOff_) {}
+  ToggleGroup(const ToggleGroup&) = default;
 
   bool allowSwitchOff() const { return allowSwitchOff_; }
   void SetAllowSwitchOff(bool value) { allowSwitchOff_ = value; }
@@ -38,7 +39,10 @@ class ToggleGroup : public UIBehaviour {
   std::vector<Toggle*> Live() const;
 
   bool allowSwitchOff_ = false;
-  std::vector<Ref<Toggle>> toggles_;
+  struct Runtime {
+    std::vector<Ref<Toggle>> toggles_;
+  };
+  Transient<Runtime> run_;
 };
 
 }  // namespace engine

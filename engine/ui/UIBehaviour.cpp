@@ -15,7 +15,7 @@ namespace engine {
 RectTransform* UIBehaviour::rectTransform() const {
   GameObject* go = gameObject();
   if (!go) return nullptr;
-  if (registeredWith_ && go->transform() == registeredWith_) return registeredWith_;
+  if (run_->registeredWith_ && go->transform() == run_->registeredWith_) return run_->registeredWith_;
   if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) return rt;
   return go->AddComponent<RectTransform>();
 }
@@ -30,22 +30,22 @@ Canvas* UIBehaviour::FindCanvas() const {
 }
 
 void UIBehaviour::Awake() {
-  layoutElement_ = dynamic_cast<ILayoutElement*>(this);
-  layoutController_ = dynamic_cast<ILayoutController*>(this);
-  layoutIgnorer_ = dynamic_cast<ILayoutIgnorer*>(this);
-  layoutGroup_ = dynamic_cast<ILayoutGroup*>(this) != nullptr;
-  selfController_ = dynamic_cast<ILayoutSelfController*>(this) != nullptr;
+  run_->layoutElement_ = dynamic_cast<ILayoutElement*>(this);
+  run_->layoutController_ = dynamic_cast<ILayoutController*>(this);
+  run_->layoutIgnorer_ = dynamic_cast<ILayoutIgnorer*>(this);
+  run_->layoutGroup_ = dynamic_cast<ILayoutGroup*>(this) != nullptr;
+  run_->selfController_ = dynamic_cast<ILayoutSelfController*>(this) != nullptr;
   RectTransform* rt = rectTransform();
-  if (rt && registeredWith_ != rt) {
-    registeredWith_ = rt;
+  if (rt && run_->registeredWith_ != rt) {
+    run_->registeredWith_ = rt;
     rt->behaviours_.push_back(this);
   }
 }
 
 void UIBehaviour::OnDestroy() {
-  if (registeredWith_) {
-    std::erase(registeredWith_->behaviours_, this);
-    registeredWith_ = nullptr;
+  if (run_->registeredWith_) {
+    std::erase(run_->registeredWith_->behaviours_, this);
+    run_->registeredWith_ = nullptr;
   }
 }
 

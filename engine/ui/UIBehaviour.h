@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ class ILayoutIgnorer;
 class UIBehaviour : public Behaviour {
  public:
   UIBehaviour() = default;
-  UIBehaviour(const UIBehaviour& other) : Behaviour(other) {}
+  UIBehaviour(const UIBehaviour&) = default;
 
   // The object's RectTransform (made now if the object has a plain transform).
   RectTransform* rectTransform() const;
@@ -25,11 +26,11 @@ class UIBehaviour : public Behaviour {
   Canvas* FindCanvas() const;
 
   // The layout roles this component plays (found once when it wakes, so layout needs no casts).
-  ILayoutElement* asLayoutElement() const { return layoutElement_; }
-  ILayoutController* asLayoutController() const { return layoutController_; }
-  ILayoutIgnorer* asLayoutIgnorer() const { return layoutIgnorer_; }
-  bool isLayoutGroup() const { return layoutGroup_; }
-  bool isLayoutSelfController() const { return selfController_; }
+  ILayoutElement* asLayoutElement() const { return run_->layoutElement_; }
+  ILayoutController* asLayoutController() const { return run_->layoutController_; }
+  ILayoutIgnorer* asLayoutIgnorer() const { return run_->layoutIgnorer_; }
+  bool isLayoutGroup() const { return run_->layoutGroup_; }
+  bool isLayoutSelfController() const { return run_->selfController_; }
   // Enabled on an active object.
   bool usable() const { return alive() && isActiveAndEnabled(); }
 
@@ -52,12 +53,15 @@ class UIBehaviour : public Behaviour {
   virtual void OnCanvasGroupChanged() {}
 
  private:
-  RectTransform* registeredWith_ = nullptr;
-  ILayoutElement* layoutElement_ = nullptr;
-  ILayoutController* layoutController_ = nullptr;
-  ILayoutIgnorer* layoutIgnorer_ = nullptr;
-  bool layoutGroup_ = false;
-  bool selfController_ = false;
+  struct Runtime {
+    RectTransform* registeredWith_ = nullptr;
+    ILayoutElement* layoutElement_ = nullptr;
+    ILayoutController* layoutController_ = nullptr;
+    ILayoutIgnorer* layoutIgnorer_ = nullptr;
+    bool layoutGroup_ = false;
+    bool selfController_ = false;
+  };
+  Transient<Runtime> run_;
 };
 
 }  // namespace engine
