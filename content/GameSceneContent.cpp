@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "content/CoreServicesContent.h"
-#include "content/GameSceneMenus.h"
+#include "content/MenusContent.h"
+#include "content/PopupsContent.h"
 #include "content/GameSceneUiContent.h"
 #include "content/KitStageContent.h"
 #include "content/career/CareerServices.h"
@@ -66,87 +67,6 @@ void BuildCanvas(GameSceneParts& parts) {
   parts.canvas->gameObject()->AddComponent<RuzaduVaved::PanelSystem::PanelService>();
 }
 
-engine::GameObject* MenuScreen(const char* name, engine::Transform* parent) {
-  engine::GameObject* screen = KitWidgets::FullScreen(name, parent)->gameObject();
-  screen->SetActive(false);
-  return screen;
-}
-
-// The won and failed screens: a dimmed backdrop, a card with an icon, a title and a line, and
-// the button that goes on.
-struct ResultScreen {
-  const char* name;
-  const char* title;
-  const char* subtitle;
-  const char* icon;
-  engine::Color iconColor;
-  const char* button;
-  const char* buttonLabel;
-  const char* buttonIcon;
-  engine::Color buttonColor;
-};
-
-engine::GameObject* BuildResultScreen(engine::Transform* parent, const ResultScreen& spec,
-                                      std::function<void()> onButton) {
-  engine::GameObject* screen = MenuScreen(spec.name, parent);
-  KitWidgets::FullScreen("Dim", screen->transform())->gameObject()->AddComponent<engine::Image>()->SetColor(Palette::Dim);
-  engine::Image* card = KitWidgets::Card("Card", screen->transform(), {440.0f, 460.0f}, {0.0f, 20.0f}, Palette::Panel);
-  engine::Transform* content = card->transform();
-  KitWidgets::Icon("Badge Shadow", content, "circle", spec.iconColor, 150.0f, {0.0f, 140.0f});
-  KitWidgets::Icon("Badge", content, spec.icon, Palette::TextLight, 96.0f, {0.0f, 140.0f});
-  KitWidgets::Label("Title", content, spec.title, 40.0f, Palette::Text, {400.0f, 60.0f}, {0.0f, 20.0f});
-  KitWidgets::Label("Subtitle", content, spec.subtitle, 24.0f, Palette::TextMuted, {400.0f, 40.0f}, {0.0f, -30.0f});
-  KitWidgets::Button(spec.button, content, spec.buttonLabel, spec.buttonColor, {320.0f, 100.0f}, {0.0f, -140.0f},
-                     spec.buttonIcon)
-      ->onClick()
-      .Subscribe(std::move(onButton));
-  return screen;
-}
-
-void BuildMenus(GameSceneParts& parts) {
-  engine::GameObject* menusObject = KitWidgets::FullScreen("Menus", parts.canvas->transform())->gameObject();
-  auto* menus = menusObject->AddComponent<GameSceneMenus>();
-  engine::Ref<GameSceneMenus> self(menus);
-
-  engine::GameObject* home = MenuScreen("Home Menu", menusObject->transform());
-  menus->home = home;
-  engine::Image* title = KitWidgets::Card("Title Card", home->transform(), {420.0f, 170.0f}, {0.0f, 310.0f},
-                                         Palette::PanelDark);
-  menus->homeLevelLabel = KitWidgets::Label("Level Label", title->transform(), "LEVEL 1", 58.0f, Palette::TextLight,
-                                            {400.0f, 80.0f}, {0.0f, 22.0f});
-  KitWidgets::Label("Tagline", title->transform(), "ROAD TO THE DRAFT", 26.0f, Palette::Gold, {400.0f, 40.0f},
-                    {0.0f, -42.0f});
-  engine::Button* play = KitWidgets::Button("Play Button", home->transform(), "PLAY", Palette::Positive,
-                                            {300.0f, 110.0f}, {0.0f, -300.0f}, "icon_play");
-  play->onClick().Subscribe([self] {
-    if (self) self->Play();
-  });
-
-  engine::GameObject* gamePlay = MenuScreen("Game Play Menu", menusObject->transform());
-  menus->gamePlay = gamePlay;
-  // Top left: the currency counter has the top right.
-  engine::Image* strip = KitWidgets::Card("Level Pill", gamePlay->transform(), {200.0f, 64.0f}, {-150.0f, 420.0f},
-                                          Palette::PanelDark);
-  strip->SetSprite("pill");
-  menus->playLevelLabel =
-      KitWidgets::Label("Level Label", strip->transform(), "LEVEL 1", 30.0f, Palette::TextLight, {200.0f, 64.0f}, {});
-
-  menus->pause = MenuScreen("Pause Menu", menusObject->transform());
-
-  menus->won = BuildResultScreen(menusObject->transform(),
-                                 {"Game Won Menu", "LEVEL COMPLETE!", "Your career moves on", "icon_trophy", Palette::Gold,
-                                  "Continue Button", "CONTINUE", "icon_arrow_right", Palette::Positive},
-                                 [self] {
-                                   if (self) self->Continue();
-                                 });
-  menus->fail = BuildResultScreen(menusObject->transform(),
-                                  {"Game Fail Menu", "LEVEL FAILED", "Shake it off and go again", "icon_close",
-                                   Palette::Negative, "Retry Button", "RETRY", "icon_retry", Palette::Accent},
-                                  [self] {
-                                    if (self) self->Retry();
-                                  });
-}
-
 // Covers the screen while scenes load; it starts covering, so that a reloaded game scene comes
 // up behind it and is revealed when its level is ready.
 void BuildLoadingPanel(GameSceneParts& parts) {
@@ -181,7 +101,7 @@ const std::vector<std::function<void(GameSceneParts&)>>& Sections() {
       AddKitStage,
       BuildServices,
       BuildCanvas,
-      BuildMenus,
+      [](GameSceneParts& parts) { AddMenus(parts.canvas); },
       [](GameSceneParts& parts) { AddGameSceneServices(parts.camera, parts.services, parts.canvas); },
       [](GameSceneParts& parts) { AddGameSceneUi(parts.canvas, parts.services); },
       [](GameSceneParts& parts) { AddCareerServices(parts.services); },
@@ -189,6 +109,7 @@ const std::vector<std::function<void(GameSceneParts&)>>& Sections() {
         TutorialContent::BuildTutorialCanvas();
         TutorialContent::BuildFeedbackCanvas();
       },
+      [](GameSceneParts& parts) { AddPopups(parts.canvas); },
       BuildLoadingPanel,
   };
   return sections;

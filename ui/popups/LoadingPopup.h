@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/popups/BasePopup.h"
+
+namespace RuzaduVaved::PopupSystem {
+
+// A popup with no behaviour of its own; nothing in the game opens it.
+class LoadingPopup : public BasePopup {};
+
+}  // namespace RuzaduVaved::PopupSystem
