@@ -70,6 +70,8 @@ class MiniGameFlowTest : public ::testing::Test {
     ASSERT_TRUE(TapButton("Play Button"));
     for (int i = 0; i < 30 && !(game && game->IsGamePlaying()); ++i) ctx.Frame();
     ASSERT_TRUE(game && game->IsGamePlaying());
+    // The home menu catches touches until it has faded out.
+    ASSERT_TRUE(RunUntil([] { return FindButton("Play Button") == nullptr; }, 2.0f));
   }
 
   LevelHandler* Handler() const {
