@@ -125,5 +125,22 @@ TEST_F(UpgradeableObjectDataTest, AffordingComparesTheWalletWithThePrice) {
   EXPECT_FALSE(data->HasNewUpgrade());
 }
 
+TEST_F(UpgradeableObjectDataTest, AuthoringNamesItemsAfterTheirTemplatesAndStepsPrices) {
+  Item named = MakeItem("keep");
+  Item blank = MakeItem(" \t");
+  blank->objectTemplate = engine::Prefab("Red Cap", [](engine::GameObject&) {});
+  Item bare = MakeItem("");
+  bare->objectTemplate = engine::Prefab();
+  UpgradeableObjectData* data = Category("hats", {named, blank, bare});
+  data->AssignMissingIDs();
+  EXPECT_EQ(named->objectID, "keep");
+  EXPECT_EQ(blank->objectID, "redcap");
+  EXPECT_EQ(bare->objectID, "") << "no template to name it after";
+  data->SetPrices(1000, 150);
+  EXPECT_EQ(named->price, 150);
+  EXPECT_EQ(blank->price, 300);
+  EXPECT_EQ(bare->price, 450);
+}
+
 }  // namespace
 }  // namespace duz::test
