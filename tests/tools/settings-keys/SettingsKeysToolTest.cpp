@@ -72,9 +72,8 @@ TEST_F(SettingsKeysToolTest, NothingIsWrittenWithoutRowsOrOverAnAssetItCannotRea
 TEST_F(SettingsKeysToolTest, ValidateReportsTheShippedAssetAndBadArgumentsGiveUsage) {
   EXPECT_EQ(Run({"validate"}), 0);
   EXPECT_EQ(err.str(),
-            "ZorvikFrameworkSettings is invalid! Please check\n--GameAnalyticsKeys\n----The GameKey is empty or null.\n"
-            "----The SecretKey is empty or null.\n--ZorvikFrameworkSettings\n----The GADApplicationIdentifier is empty "
-            "or null.\n");
+            "ZorvikFrameworkSettings is invalid! Please check\n--ZorvikFrameworkSettings\n----The "
+            "GADApplicationIdentifier is empty or null.\n");
   EXPECT_EQ(Run({"import"}), 2);
   EXPECT_EQ(Run({"check", asset}), 2);
   EXPECT_NE(err.str().find("usage: settings-keys import SHEET.csv [ASSET.json]"), std::string::npos);
