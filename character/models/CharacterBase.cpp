@@ -1,6 +1,7 @@
 #include "character/models/CharacterBase.h"
 
 #include "character/stats/CharacterStatsService.h"
+#include "character/upgrades/UpgradeableObjectController.h"
 #include "core/registry/Zorvik.h"
 #include "engine/async/StartSequence.h"
 #include "engine/async/Waits.h"
@@ -10,12 +11,13 @@ namespace RuzaduVaved {
 
 void CharacterBase::OnCloned(const engine::CloneMap& map) {
   engine::Behaviour::OnCloned(map);
+  for (auto& controller : upgradeableObjectControllerCharacters) controller = map.Remap(controller.get());
   for (auto& controller : upgradeableFitnessObjectControllers) controller = map.Remap(controller.get());
 }
 
 CharacterStatsService* CharacterBase::Stats() {
-  if (!characterStatsService) characterStatsService = Zorvik::GetService<CharacterStatsService>();
-  return characterStatsService.get();
+  if (!*characterStatsService) *characterStatsService = Zorvik::GetService<CharacterStatsService>();
+  return characterStatsService->get();
 }
 
 void CharacterBase::OnEnable() { engine::StartSequence(this, ShowSavedFitness()); }

@@ -14,8 +14,8 @@ void Cheerleader::OnCloned(const engine::CloneMap& map) {
 }
 
 TeamUniformManager* Cheerleader::Manager() {
-  if (!manager) manager = GetComponent<TeamUniformManager>();
-  return manager.get();
+  if (!*manager) *manager = GetComponent<TeamUniformManager>();
+  return manager->get();
 }
 
 std::shared_ptr<engine::Material> Cheerleader::GetInstantiateMaterial(const std::shared_ptr<engine::Material>& material) {

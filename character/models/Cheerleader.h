@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ class Cheerleader : public engine::Behaviour {
 
  private:
   TeamUniformManager* Manager();
-  engine::Ref<TeamUniformManager> manager;
+  engine::Transient<engine::Ref<TeamUniformManager>> manager;
 };
 
 }  // namespace RuzaduVaved

@@ -16,8 +16,8 @@ void LowPolyCharacter::OnCloned(const engine::CloneMap& map) {
 }
 
 TeamUniformManager* LowPolyCharacter::Manager() {
-  if (!manager) manager = GetComponent<TeamUniformManager>();
-  return manager.get();
+  if (!*manager) *manager = GetComponent<TeamUniformManager>();
+  return manager->get();
 }
 
 std::shared_ptr<engine::Material> LowPolyCharacter::GetInstantiateMaterial(const std::shared_ptr<engine::Material>& material) {

@@ -5,6 +5,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ class LowPolyCharacter : public engine::Behaviour {
  private:
   TeamUniformManager* Manager();
   engine::Task<> DressLater();
-  engine::Ref<TeamUniformManager> manager;
+  engine::Transient<engine::Ref<TeamUniformManager>> manager;
 };
 
 }  // namespace RuzaduVaved

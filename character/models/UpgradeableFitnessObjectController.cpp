@@ -6,17 +6,17 @@
 namespace RuzaduVaved::Fitness {
 
 engine::SkinnedMeshRenderer* UpgradeableFitnessObjectController::FitnessObjectReference() {
-  if (!lookedUp) {
-    lookedUp = true;
-    fitnessObjectReference = GetComponent<engine::SkinnedMeshRenderer>();
+  if (!run->lookedUp) {
+    run->lookedUp = true;
+    run->fitnessObjectReference = GetComponent<engine::SkinnedMeshRenderer>();
   }
-  return fitnessObjectReference.get();
+  return run->fitnessObjectReference.get();
 }
 
 void UpgradeableFitnessObjectController::SetFitnessValue(int fitnessValue, float duration, engine::Ease ease) {
   engine::SkinnedMeshRenderer* renderer = FitnessObjectReference();
   if (!renderer || !renderer->sharedMesh() || renderer->blendShapeCount() == 0) return;
-  if (fitnessSequence) fitnessSequence.Kill();
+  if (run->fitnessSequence) run->fitnessSequence.Kill();
   engine::Ref<engine::SkinnedMeshRenderer> target(renderer);
   std::vector<int> indexes = fitnessIndexes;
   auto apply = [target, indexes](float weight) {
@@ -26,6 +26,7 @@ void UpgradeableFitnessObjectController::SetFitnessValue(int fitnessValue, float
       if (index >= 0 && index < count) target->SetBlendShapeWeight(index, weight);
     }
   };
+  engine::Sequence& fitnessSequence = run->fitnessSequence;
   fitnessSequence = engine::Tweens::Sequence();
   fitnessSequence.Append(engine::Tweens::Virtual::Float(renderer->GetBlendShapeWeight(0), static_cast<float>(fitnessValue),
                                                         duration, apply)

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 
@@ -25,9 +26,12 @@ class UpgradeableFitnessObjectController : public engine::Behaviour {
   engine::SkinnedMeshRenderer* FitnessObjectReference();
 
  private:
-  engine::Ref<engine::SkinnedMeshRenderer> fitnessObjectReference;
-  bool lookedUp = false;
-  engine::Sequence fitnessSequence;
+  struct Runtime {
+    engine::Ref<engine::SkinnedMeshRenderer> fitnessObjectReference;
+    bool lookedUp = false;
+    engine::Sequence fitnessSequence;
+  };
+  engine::Transient<Runtime> run;
 };
 
 }  // namespace RuzaduVaved::Fitness

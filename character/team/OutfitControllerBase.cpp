@@ -1,6 +1,7 @@
 #include "character/team/OutfitControllerBase.h"
 
 #include "character/team/TeamUniformManager.h"
+#include "character/upgrades/UpgradeableObjectController.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -9,27 +10,31 @@
 namespace RuzaduVaved {
 
 TeamUniformManager* OutfitControllerBase::Manager() {
-  if (!manager) {
+  if (!run->manager) {
     engine::Transform* root = transform()->root();
-    manager = root->GetComponent<TeamUniformManager>();
-    if (!manager) manager = engine::Object::FindObjectOfType<TeamUniformManager>();
+    run->manager = root->GetComponent<TeamUniformManager>();
+    if (!run->manager) run->manager = engine::Object::FindObjectOfType<TeamUniformManager>();
   }
-  return manager.get();
+  return run->manager.get();
+}
+
+void OutfitControllerBase::ControlUgpradeableObjectActivation(bool isActive) {
+  if (auto* slot = GetComponent<UpgradeSystem::UpgradeableObjectController>()) slot->IsActive(isActive);
 }
 
 engine::SkinnedMeshRenderer* OutfitControllerBase::SkinnedRenderer() {
-  if (!skinnedRenderer) skinnedRenderer = GetComponent<engine::SkinnedMeshRenderer>();
-  return skinnedRenderer.get();
+  if (!run->skinnedRenderer) run->skinnedRenderer = GetComponent<engine::SkinnedMeshRenderer>();
+  return run->skinnedRenderer.get();
 }
 
 engine::MeshRenderer* OutfitControllerBase::Renderer() {
-  if (!meshRenderer) meshRenderer = GetComponent<engine::MeshRenderer>();
-  return meshRenderer.get();
+  if (!run->meshRenderer) run->meshRenderer = GetComponent<engine::MeshRenderer>();
+  return run->meshRenderer.get();
 }
 
 engine::MeshFilter* OutfitControllerBase::Filter() {
-  if (!meshFilter) meshFilter = GetComponent<engine::MeshFilter>();
-  return meshFilter.get();
+  if (!run->meshFilter) run->meshFilter = GetComponent<engine::MeshFilter>();
+  return run->meshFilter.get();
 }
 
 }  // namespace RuzaduVaved

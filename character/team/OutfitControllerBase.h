@@ -3,6 +3,7 @@
 #include "character/team/OutfitType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class MeshFilter;
@@ -26,6 +27,8 @@ class OutfitControllerBase : public engine::Behaviour {
   OutfitType outfitType = OutfitType::Team;
 
   virtual void Init() = 0;
+  // Switches the outfit slot on the same object, when there is one.
+  virtual void ControlUgpradeableObjectActivation(bool isActive);
 
   TeamUniformManager* Manager();
   engine::SkinnedMeshRenderer* SkinnedRenderer();
@@ -36,10 +39,14 @@ class OutfitControllerBase : public engine::Behaviour {
   void Awake() override { Init(); }
 
  private:
-  engine::Ref<TeamUniformManager> manager;
-  engine::Ref<engine::SkinnedMeshRenderer> skinnedRenderer;
-  engine::Ref<engine::MeshRenderer> meshRenderer;
-  engine::Ref<engine::MeshFilter> meshFilter;
+  // Found on the part's own object (or above it), so a copy finds its own.
+  struct Runtime {
+    engine::Ref<TeamUniformManager> manager;
+    engine::Ref<engine::SkinnedMeshRenderer> skinnedRenderer;
+    engine::Ref<engine::MeshRenderer> meshRenderer;
+    engine::Ref<engine::MeshFilter> meshFilter;
+  };
+  engine::Transient<Runtime> run;
 };
 
 }  // namespace RuzaduVaved

@@ -18,8 +18,8 @@ void CharacterUpgradeCameraPinchHandler::OnCloned(const engine::CloneMap& map) {
 }
 
 engine::VirtualCamera* CharacterUpgradeCameraPinchHandler::VirtualCamera() {
-  if (!virtualCamera) virtualCamera = GetComponent<engine::VirtualCamera>();
-  return virtualCamera.get();
+  if (!run->virtualCamera) run->virtualCamera = GetComponent<engine::VirtualCamera>();
+  return run->virtualCamera.get();
 }
 
 engine::CameraBody* CharacterUpgradeCameraPinchHandler::Transposer() {
@@ -30,9 +30,9 @@ engine::CameraBody* CharacterUpgradeCameraPinchHandler::Transposer() {
 void CharacterUpgradeCameraPinchHandler::Awake() {
   engine::VirtualCamera* camera = VirtualCamera();
   if (!camera) return;
-  followTarget = camera->follow();
-  if (followTarget) initialFollowTargetPos = followTarget->localPosition();
-  initialFollowOffset = camera->body().followOffset;
+  run->followTarget = camera->follow();
+  if (run->followTarget) run->initialFollowTargetPos = run->followTarget->localPosition();
+  run->initialFollowOffset = camera->body().followOffset;
 }
 
 void CharacterUpgradeCameraPinchHandler::ActivateCamera(bool isActive) {
@@ -42,7 +42,7 @@ void CharacterUpgradeCameraPinchHandler::ActivateCamera(bool isActive) {
 void CharacterUpgradeCameraPinchHandler::OnFingerDown(engine::Finger*) {
   lerpValue = 1.0f;
   oldZoomValue = currentZoomValue;
-  if (followTarget) currentFollowTargetHeight = followTarget->localPosition().y;
+  if (run->followTarget) currentFollowTargetHeight = run->followTarget->localPosition().y;
 }
 
 void CharacterUpgradeCameraPinchHandler::OnFingerUpdate(engine::Finger*) {
@@ -53,21 +53,21 @@ void CharacterUpgradeCameraPinchHandler::OnFingerUpdate(engine::Finger*) {
   const float d = (scale - 1.0f) * zoomMultiplier;
   currentZoomValue = std::clamp(currentZoomValue - d, 0.0f, 1.0f);
   lerpValue -= d;
-  if (engine::CameraBody* body = Transposer()) body->followOffset = initialFollowOffset * currentZoomValue;
+  if (engine::CameraBody* body = Transposer()) body->followOffset = run->initialFollowOffset * currentZoomValue;
 
   engine::Vector2 center;
-  if (!engine::Gestures::GetScreenCenter(fingers, center) || !followTarget) return;
+  if (!engine::Gestures::GetScreenCenter(fingers, center) || !run->followTarget) return;
   const float areaHeight = CharacterUpgradeRenderController::height;
   // Nothing measured yet: there is no area to aim into.
   if (areaHeight <= 0.0f) return;
   const float screenHeight = static_cast<float>(engine::Screen::height());
   const float targetY =
       currentFollowTargetHeight + ((center.y - (screenHeight - areaHeight / 2.0f)) / areaHeight) * 3.0f * oldZoomValue;
-  const engine::Vector3 p = followTarget->localPosition();
+  const engine::Vector3 p = run->followTarget->localPosition();
   const float a = std::clamp(1.0f - lerpValue, 0.0f, 1.0f);
   const float b = std::clamp(1.0f - currentZoomValue, 0.0f, 1.0f);
   const engine::Vector3 q{p.x, p.y + (targetY - p.y) * a, p.z};
-  followTarget->SetLocalPosition(initialFollowTargetPos + (q - initialFollowTargetPos) * b);
+  run->followTarget->SetLocalPosition(run->initialFollowTargetPos + (q - run->initialFollowTargetPos) * b);
 }
 
 }  // namespace RuzaduVaved

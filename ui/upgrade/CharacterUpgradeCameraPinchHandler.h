@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/gestures/FingerFilter.h"
 #include "engine/math/Vector3.h"
 
@@ -40,10 +41,14 @@ class CharacterUpgradeCameraPinchHandler : public engine::Behaviour {
   // The camera's follow transposer: its body.
   engine::CameraBody* Transposer();
 
-  engine::Ref<engine::VirtualCamera> virtualCamera;
-  engine::Vector3 initialFollowOffset;
-  engine::Ref<engine::Transform> followTarget;
-  engine::Vector3 initialFollowTargetPos;
+  // Taken from its own object when it wakes.
+  struct Runtime {
+    engine::Ref<engine::VirtualCamera> virtualCamera;
+    engine::Vector3 initialFollowOffset;
+    engine::Ref<engine::Transform> followTarget;
+    engine::Vector3 initialFollowTargetPos;
+  };
+  engine::Transient<Runtime> run;
   float lerpValue = 1.0f;
   float currentFollowTargetHeight = 1.0f;
   float currentZoomValue = 1.0f;

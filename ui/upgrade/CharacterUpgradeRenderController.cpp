@@ -16,15 +16,16 @@ void CharacterUpgradeRenderController::ResetForTests() {
 }
 
 void CharacterUpgradeRenderController::Start() {
-  rt = rectTransform();
+  *rt = rectTransform();
   engine::Run(this, MeasureAfterAFrame());
 }
 
 engine::Task<> CharacterUpgradeRenderController::MeasureAfterAFrame() {
   co_await engine::NextFrame();
-  if (!rt) co_return;
+  engine::RectTransform* rect = rt->get();
+  if (!rect) co_return;
   engine::Canvas* scaled = canvas ? canvas.get() : FindCanvas();
-  height = rt->rect().height * (scaled ? scaled->scaleFactor() : 1.0f);
+  height = rect->rect().height * (scaled ? scaled->scaleFactor() : 1.0f);
 }
 
 void CharacterUpgradeRenderController::OnPointerDown(engine::PointerEventData&) { isTouching = true; }

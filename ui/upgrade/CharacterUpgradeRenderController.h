@@ -2,6 +2,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
 #include "engine/ui/UIBehaviour.h"
@@ -34,7 +35,7 @@ class CharacterUpgradeRenderController : public engine::UIBehaviour,
 
  private:
   engine::Task<> MeasureAfterAFrame();
-  engine::Ref<engine::RectTransform> rt;
+  engine::Transient<engine::Ref<engine::RectTransform>> rt;
 };
 
 }  // namespace RuzaduVaved

@@ -6,21 +6,21 @@
 namespace RuzaduVaved {
 
 engine::Camera* PortraitCamera::UICamera() {
-  if (!uiCamera) {
-    if (engine::GameObject* tagged = engine::GameObject::FindWithTag("UICamera")) uiCamera = tagged->GetComponent<engine::Camera>();
+  if (!run->uiCamera) {
+    if (engine::GameObject* tagged = engine::GameObject::FindWithTag("UICamera")) run->uiCamera = tagged->GetComponent<engine::Camera>();
   }
-  return uiCamera.get();
+  return run->uiCamera.get();
 }
 
 void PortraitCamera::OnEnable() {
-  renderCamera = GetComponent<engine::Camera>();
+  run->renderCamera = GetComponent<engine::Camera>();
   SetOverlayCamera(UICamera(), false);
 }
 
 void PortraitCamera::SetOverlayCamera(engine::Camera* camera, bool clear) {
-  if (!renderCamera) return;
-  if (clear) renderCamera->ClearOverlayCameras();
-  if (camera) renderCamera->AddOverlayCamera(camera);
+  if (!run->renderCamera) return;
+  if (clear) run->renderCamera->ClearOverlayCameras();
+  if (camera) run->renderCamera->AddOverlayCamera(camera);
 }
 
 }  // namespace RuzaduVaved

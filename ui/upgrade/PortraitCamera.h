@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 
 namespace engine {
 class Camera;
@@ -15,7 +16,7 @@ class PortraitCamera : public engine::Behaviour {
  public:
   // The camera of the object tagged "UICamera", looked up on first use.
   engine::Camera* UICamera();
-  void UICamera(engine::Camera* camera) { uiCamera = camera; }
+  void UICamera(engine::Camera* camera) { run->uiCamera = camera; }
 
   // Adds the camera to the render camera's overlay stack (emptied first when `clear`); a camera
   // the stack holds already is not added twice.
@@ -25,8 +26,11 @@ class PortraitCamera : public engine::Behaviour {
   void OnEnable() override;
 
  private:
-  engine::Ref<engine::Camera> renderCamera;
-  engine::Ref<engine::Camera> uiCamera;
+  struct Runtime {
+    engine::Ref<engine::Camera> renderCamera;
+    engine::Ref<engine::Camera> uiCamera;
+  };
+  engine::Transient<Runtime> run;
 };
 
 }  // namespace RuzaduVaved
