@@ -1,12 +1,14 @@
 #include "app/MiniGameBots.h"
 
 #include "minigames/care/template/bot/TestMiniGameBot.h"
+#include "minigames/football/fieldgoal/bot/FootballKickBot.h"
 
 namespace app {
 
 std::vector<std::unique_ptr<autoplay::Bot>> MiniGameBots() {
   std::vector<std::unique_ptr<autoplay::Bot>> bots;
   bots.push_back(std::make_unique<autoplay::TestMiniGameBot>());
+  bots.push_back(std::make_unique<autoplay::FootballKickBot>());
   return bots;
 }
 

@@ -9,6 +9,7 @@
 #include "content/GameSettingsContent.h"
 #include "content/MainSceneContent.h"
 #include "content/levels/default/DefaultLevels.h"
+#include "content/levels/fieldgoal/FieldGoalLevel.h"
 #include "content/levels/template/TemplateLevels.h"
 #include "content/kit/audio/KitAudio.h"
 #include "content/kit/ui/UiKit.h"
@@ -33,6 +34,7 @@ void RegisterAll() {
   RegisterGameScene();
   levels::RegisterDefaultLevels();
   levels::RegisterTemplateLevels();
+  levels::RegisterFieldGoalLevel();
 }
 
 void Boot() { engine::SceneManager::LoadScene(kFirstScene); }

@@ -16,7 +16,7 @@
 namespace autoplay {
 
 namespace {
-engine::Vector2 Centre(engine::Button* button) {
+engine::Vector2 Centre(const engine::Component* button) {
   auto* rect = button->GetComponent<engine::RectTransform>();
   auto* canvas = button->GetComponentInParent<engine::Canvas>();
   const engine::Camera* camera =
@@ -65,6 +65,10 @@ bool BotContext::Tap(engine::Button* button) {
   tap_ = engine::InputScript().Tap(point).Play();
   return true;
 }
+
+void BotContext::TapAt(engine::Vector2 point) { tap_ = engine::InputScript().Tap(point).Play(); }
+
+engine::Vector2 BotContext::ScreenCentre(const engine::Component* ui) { return ui ? Centre(ui) : engine::Vector2(); }
 
 bool Patience::Ready(const void* target, float now, float seconds) {
   if (target != target_) {

@@ -5,9 +5,11 @@
 
 #include "app/autoplay/AutoplayOptions.h"
 #include "engine/input/InputScriptHandle.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class Button;
+class Component;
 class GameObject;
 }  // namespace engine
 
@@ -30,6 +32,10 @@ class BotContext {
   engine::Button* FindReachableButton(std::string_view name, const engine::GameObject* root = nullptr) const;
   // Taps the centre of the button's screen rectangle; false when it is not on the screen.
   bool Tap(engine::Button* button);
+  // Taps a screen point, wherever it is (for games that take a touch anywhere).
+  void TapAt(engine::Vector2 point);
+  // The screen point at the centre of a UI object's rectangle.
+  static engine::Vector2 ScreenCentre(const engine::Component* ui);
   // A tap is still under way.
   bool Busy() const { return tap_.playing(); }
 

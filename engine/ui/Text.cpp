@@ -197,7 +197,9 @@ void Text::PopulateDraw(UiDrawList& list, const DrawContext& context) const {
       for (char ch : out.text) {
         if (ch != ' ') blank = false;
       }
-      if (!blank) list.AddText(std::move(out));
+      // Under a pixel (a panel scaled to nothing) it cannot be read; the painter would still
+      // draw it at its smallest size.
+      if (!blank && out.pixelSize >= 1.0f) list.AddText(std::move(out));
       k = end;
     }
   }

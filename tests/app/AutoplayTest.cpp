@@ -14,16 +14,28 @@ namespace {
 
 using RuzaduVaved::SaveSystem::SaveService;
 
-// Levels won, from the level handlers' lifecycle lines.
+// Levels won: each ends with the bot's continue on the won menu, which loads the game scene
+// again (the bot may tap it more than once while the coins fly). Not every level handler writes
+// lifecycle lines, so they cannot be counted.
 int Wins(const duz::test::LogCapture& log) {
   int wins = 0;
+  bool continued = false;
   for (const auto& entry : log.entries()) {
-    if (entry.message.find("LevelHandler LevelCompleted(isFail): ") != std::string::npos &&
-        entry.message.find("isFail: False") != std::string::npos) {
-      ++wins;
+    if (entry.message == "Button clicked: CONTINUE") {
+      continued = true;
+    } else if (entry.message == "Active scene is: ZorvikGameScene") {
+      wins += continued ? 1 : 0;
+      continued = false;
     }
   }
-  return wins;
+  return wins + (continued ? 1 : 0);
+}
+
+// A win in the run's last moment, before the bot answered the won menu, is saved but not counted.
+void ExpectSaved(int wins) {
+  int saved = SaveService::Get<std::int32_t>("Zorvik.LevelService.CurrentLevelNumber", -1);
+  EXPECT_GE(saved, wins);
+  EXPECT_LE(saved, wins + 1);
 }
 
 // The bot plays level after level through the scene stack; the next run goes on from the
@@ -44,10 +56,12 @@ TEST(Autoplay, PlaysLevelAfterLevelAndTheNextRunContinues) {
   EXPECT_GT(log.Count("autoplay: tap Continue Button"), 0);
   EXPECT_GE(log.Count("Active scene is: ZorvikGameScene"), wins);
   EXPECT_TRUE(log.Has("Active scene is: DefaultStadium")) << "the scene level comes up in slot 1";
+  EXPECT_GT(log.Count("Field goal attempt", true), 0);
   for (const auto& entry : log.entries()) {
     EXPECT_LT(entry.level, engine::LogLevel::Error) << entry.message;
   }
-  EXPECT_EQ(SaveService::Get<std::int32_t>("Zorvik.LevelService.CurrentLevelNumber", -1), wins);
+  ExpectSaved(wins);
+  wins = SaveService::Get<std::int32_t>("Zorvik.LevelService.CurrentLevelNumber", -1);
 
   log.Clear();
   auto second = app::ParseCommandLine({"--headless", "--autoplay", "--seconds", "30", "--seed", "8", "--data-dir", dir},
@@ -56,7 +70,7 @@ TEST(Autoplay, PlaysLevelAfterLevelAndTheNextRunContinues) {
   ASSERT_EQ(app::Run(*second), 0);
   int moreWins = Wins(log);
   EXPECT_GT(moreWins, 0);
-  EXPECT_EQ(SaveService::Get<std::int32_t>("Zorvik.LevelService.CurrentLevelNumber", -1), wins + moreWins);
+  ExpectSaved(wins + moreWins);
   engine::Application::ResetForTests();
 }
 

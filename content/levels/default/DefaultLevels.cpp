@@ -7,6 +7,7 @@
 #include "content/tutorials/DrillTutorial.h"
 #include "content/widgets/KitWidgets.h"
 #include "content/kit/ui/Palette.h"
+#include "content/levels/fieldgoal/FieldGoalLevel.h"
 #include "content/levels/template/TemplateLevels.h"
 #include "core/levels/DefaultMiniGame.h"
 #include "core/levels/DefaultMiniGameHandler.h"
@@ -211,6 +212,7 @@ void RegisterDefaultLevels() {
     pool->AddLevel(MakeTemplateLevel(specs[2]));
     // The levels of the real mini games; the played order lives in the framework settings.
     for (auto& level : MakeTemplateLevels()) pool->AddLevel(level);
+    pool->AddLevel(MakeFieldGoalLevel());
 
     auto setup = std::make_shared<LevelSetup>();
     setup->poolSet = pool;

@@ -211,4 +211,9 @@ TEST_F(DrawTest, TextDrawsItsRunsOnTheirBaselinesInTheirColours) {
   EXPECT_EQ(list.texts()[0].origin, Vector2(300, 320 - 18));
   EXPECT_EQ(list.texts()[1].origin, Vector2(320, 320 - 18));
   EXPECT_FLOAT_EQ(list.texts()[0].pixelSize, 20);
+
+  // Scaled to nothing, as a panel before it pops in, it draws nothing.
+  text->transform()->SetLocalScale(Vector3::zero());
+  Build();
+  EXPECT_TRUE(list.texts().empty());
 }
