@@ -5,7 +5,6 @@
 
 #include "content/LevelLabel.h"
 #include "content/MenuWidgets.h"
-#include "content/PauseClock.h"
 #include "character/stats/CharacterStatsController.h"
 #include "content/career/CareerWidgets.h"
 #include "content/kit/ui/Palette.h"
@@ -103,7 +102,6 @@ void BuildGamePlay(engine::Transform* parent) {
 void BuildPause(engine::Transform* parent) {
   engine::GameObject* object = MenuWidgets::PanelObject("Pause Menu", parent);
   auto* menu = MakeMenu<PauseMenu>(object);
-  object->AddComponent<PauseClock>()->menu = menu;
   MenuWidgets::Dim(object->transform());
   engine::Image* card = MenuWidgets::PopCard(menu, object->transform(), {420.0f, 400.0f}, {0.0f, 0.0f}, Palette::Panel);
   MenuWidgets::Badge(card->transform(), "icon_pause", Palette::Primary, 110.0f, {0.0f, 120.0f});

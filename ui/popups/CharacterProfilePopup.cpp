@@ -49,6 +49,11 @@ std::string CharacterProfilePopup::BioText(std::string_view label, std::string_v
   return "<style=StatBioMat>" + std::string(label) + "</style><style=StatBioSize>" + std::string(value) + "</style>";
 }
 
+void CharacterProfilePopup::Initialize() {
+  BasePopup::Initialize();
+  if (nameInputField) nameInputField->onValueChanged().AddListener(this, &CharacterProfilePopup::OnNameChanged);
+}
+
 void CharacterProfilePopup::PreAppear() {
   BasePopup::PreAppear();
   if (visualData && dataControllerParent) {
@@ -71,7 +76,8 @@ void CharacterProfilePopup::PreAppear() {
                                                         engine::Quaternion::identity());
   }
   if (nameInputField && stats) {
-    nameInputField->SetText(stats->GetName());
+    typedName = stats->GetName();
+    nameInputField->SetText(typedName);
     nameShown = true;
   }
   if (muscleMassPanelController) {
@@ -95,8 +101,9 @@ void CharacterProfilePopup::OnDisable() {
 
 void CharacterProfilePopup::SaveName() {
   // A field that never showed the saved name holds none of the player's typing.
-  if (!nameShown || !nameInputField) return;
-  if (CharacterStatsService* stats = Stats()) stats->SetName(nameInputField->text());
+  if (!nameShown) return;
+  if (nameInputField) typedName = nameInputField->text();
+  if (CharacterStatsService* stats = Stats()) stats->SetName(typedName);
 }
 
 }  // namespace RuzaduVaved::PopupSystem

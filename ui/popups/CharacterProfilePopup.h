@@ -48,6 +48,7 @@ class CharacterProfilePopup : public BasePopup {
   void BackButton();
 
  protected:
+  void Initialize() override;
   void PreAppear() override;
   void PostDisappear() override;
   void OnDisable() override;
@@ -55,9 +56,12 @@ class CharacterProfilePopup : public BasePopup {
  private:
   CharacterStatsService* Stats();
   void SaveName();
+  void OnNameChanged(const std::string& text) { typedName = text; }
 
   engine::Ref<CharacterStatsService> characterStatsService;
   engine::Ref<engine::GameObject> instantiatedCharacter;
+  // What the field holds, kept apart: a field going with the popup can no longer be read.
+  std::string typedName;
   bool nameShown = false;
 };
 
