@@ -9,6 +9,7 @@
 #include "content/kit/ui/Fonts.h"
 #include "content/kit/ui/GlyphRasterizer.h"
 #include "content/kit/ui/IconArt.h"
+#include "content/kit/ui/LevelStripArt.h"
 #include "content/kit/ui/ShapeArt.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -39,6 +40,7 @@ Baked MakeBaked() {
   ShapeArt::AddTo(recipes);
   IconArt::AddTo(recipes, icons, heavyText);
   EmojiArt::AddTo(recipes);
+  LevelStripArt::AddTo(recipes, icons);
 
   std::vector<engine::Vector2Int> sizes;
   sizes.reserve(recipes.size());
