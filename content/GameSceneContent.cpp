@@ -60,6 +60,7 @@ void BuildServices(GameSceneParts& parts) {
   parts.services->AddComponent<RuzaduVaved::GameSystem::GameService>();
   auto* levels = parts.services->AddComponent<RuzaduVaved::LevelSystem::LevelService>();
   levels->levelSetup = engine::Resources::Load<RuzaduVaved::LevelSystem::LevelSetup>(levels::kDefaultLevelSetup);
+  levels->fitnessLevels = engine::Resources::Load<RuzaduVaved::LevelSystem::LevelSet>(levels::kDefaultFitnessLevels);
 }
 
 void BuildCanvas(GameSceneParts& parts) {

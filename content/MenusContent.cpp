@@ -5,6 +5,7 @@
 
 #include "content/LevelLabel.h"
 #include "content/MenuWidgets.h"
+#include "content/home/HomeContent.h"
 #include "character/stats/CharacterStatsController.h"
 #include "content/career/CareerWidgets.h"
 #include "content/kit/ui/Palette.h"
@@ -62,7 +63,7 @@ void BuildHome(engine::Transform* parent) {
   menu->levelTextCG = title->gameObject()->AddComponent<engine::CanvasGroup>();
   engine::Text* level = KitWidgets::Label("Level Label", title->transform(), "LEVEL 1", 58.0f, Palette::TextLight,
                                           {400.0f, 80.0f}, {0.0f, 22.0f});
-  level->gameObject()->AddComponent<LevelLabel>();
+  HomeContent::AddLevelLabel(level);
   KitWidgets::Label("Tagline", title->transform(), "ROAD TO THE DRAFT", 26.0f, Palette::Gold, {400.0f, 40.0f},
                     {0.0f, -42.0f});
 
@@ -74,6 +75,7 @@ void BuildHome(engine::Transform* parent) {
                                                 Palette::Accent, 96.0f, {200.0f, -90.0f});
   menu->upgradeButton->OnPointerClickEvent().Wire(menu, &HomeMenu::AppearUpgradeUI);
 
+  HomeContent::AddLevelStripAndFitnessButton(menu, object->transform());
   menu->playButton = MenuWidgets::Button(kPlayButton, object->transform(), "PLAY", Palette::Positive,
                                          {300.0f, 110.0f}, {0.0f, -300.0f}, "icon_play");
   MenuWidgets::Caption(object->transform(), "TAP ANYWHERE TO START", 22.0f, {320.0f, 40.0f}, {0.0f, -400.0f});

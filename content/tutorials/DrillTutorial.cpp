@@ -8,6 +8,7 @@
 #include "core/registry/Zorvik.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -39,8 +40,8 @@ const Praise kPraise[] = {
 
 const EmojiType kSadFaces[] = {EmojiType::CryingFace, EmojiType::LoudlyCrying, EmojiType::WearyFace};
 
-// Above the drill card and the result card, below the top bar.
-constexpr engine::Vector2 kFeedbackPosition{0.0f, 330.0f};
+// Over the field between the header and the drill card.
+constexpr engine::Vector2 kFeedbackPosition{0.0f, 80.0f};
 
 }  // namespace
 
@@ -86,10 +87,12 @@ void DrillTutorial::Started() {
   engine::Vector3 local = tutorials->Canvas()->transform()->InverseTransformPoint(target->position());
   hand->AppearPosition(engine::Vector2(local.x, local.y) + fingerOffset);
   hand->Appear();
+  shownFrame = engine::Time::frameCount();
 }
 
 void DrillTutorial::Update() {
-  if (hand && engine::Input::GetMouseButtonDown(0)) HideHand();
+  // The press that started the level is not the first touch of the drill.
+  if (hand && engine::Time::frameCount() > shownFrame && engine::Input::GetMouseButtonDown(0)) HideHand();
 }
 
 void DrillTutorial::HideHand() {
@@ -114,7 +117,7 @@ void DrillTutorial::Completed(bool isFail) {
   const Praise& praise = kPraise[engine::Random::Range(0, static_cast<int>(std::size(kPraise)))];
   word->Text(praise.word);
   word->Color(praise.color);
-  word->CharacterSpacing(4.0f);
+  word->CharacterSpacing(3.0f);
   word->AppearPosition(kFeedbackPosition);
   word->Appear();
 }

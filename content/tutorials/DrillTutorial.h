@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -52,6 +54,7 @@ class DrillTutorial : public engine::Behaviour {
   engine::Ref<RuzaduVaved::TutorialSystem::TapHandTutorial> hand;
   engine::EventToken startToken;
   engine::EventToken completeToken;
+  std::int64_t shownFrame = 0;
 };
 
 }  // namespace content

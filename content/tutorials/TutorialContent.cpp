@@ -10,6 +10,7 @@
 #include "content/kit/ui/Sprites.h"
 #include "content/tutorials/FingerDebugOptionsHolder.h"
 #include "content/widgets/KitWidgets.h"
+#include "core/levels/canvas/LevelCanvasHandler.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -30,6 +31,7 @@
 #include "ui/finger/FingerController.h"
 #include "ui/tutorials/EightSlideHandTutorial.h"
 #include "ui/tutorials/HeaderTextTutorial.h"
+#include "ui/tutorials/HeaderTextTutorialPosition.h"
 #include "ui/tutorials/SlideHandTutorial.h"
 #include "ui/tutorials/TapAndHoldHandTutorial.h"
 #include "ui/tutorials/TapHandTutorial.h"
@@ -160,9 +162,9 @@ template <class T>
 T* WordTemplate(engine::Transform* holder, engine::Color ink) {
   engine::RectTransform* content = nullptr;
   T* feedback = FeedbackRoot<T>(holder, content);
-  engine::Image* back = Picture("Back", content, "pill", WithAlpha(Palette::PanelDark, 0.85f), {330.0f, 104.0f});
+  engine::Image* back = Picture("Back", content, "pill", WithAlpha(Palette::PanelDark, 0.85f), {320.0f, 92.0f});
   back->SetType(engine::Image::Type::Sliced);
-  engine::Text* word = KitWidgets::Label("Text", content, "", 62.0f, ink, {420.0f, 100.0f}, {0.0f, 2.0f});
+  engine::Text* word = KitWidgets::Label("Text", content, "", 52.0f, ink, {420.0f, 92.0f}, {0.0f, 2.0f});
   word->SetRaycastTarget(false);
   feedback->textMesh = word;
   return feedback;
@@ -210,6 +212,15 @@ engine::Canvas* TutorialContent::BuildFeedbackCanvas() {
       EmojiTemplate(holder),
   };
   return canvas;
+}
+
+void TutorialContent::AddLevelCanvasHandler(engine::Canvas* levelCanvas) {
+  levelCanvas->gameObject()->AddComponent<engine::CanvasGroup>();
+  levelCanvas->gameObject()->AddComponent<RuzaduVaved::LevelSystem::LevelCanvasHandler>();
+  // Under the top bar and the pause button, over the home menu's title while that is up.
+  engine::RectTransform* marker = engine::UiBuilder::CreateRect("Header Position", levelCanvas->transform(), {0.0f, 0.0f});
+  marker->SetAnchoredPosition({0.0f, 240.0f});
+  marker->gameObject()->AddComponent<HeaderTextTutorialPosition>();
 }
 
 engine::Canvas* TutorialContent::BuildFingerOverlay() {

@@ -23,6 +23,8 @@ class TutorialContent {
   // The game scene's canvas of the FeedbackService with a text, a coloured text and an emoji
   // popup.
   static engine::Canvas* BuildFeedbackCanvas();
+  // A level's own canvas: the level canvas handler with the marker of its header's place.
+  static void AddLevelCanvasHandler(engine::Canvas* levelCanvas);
   // The main scene's finger overlay (it stays while switched on, so it can be seen) and its
   // rows of the debug options panel.
   static engine::Canvas* BuildFingerOverlay();

@@ -94,6 +94,7 @@ bool FitnessButtonController::IsOffered() {
 }
 
 void FitnessButtonController::Init() {
+  initialized = true;
   DailyReset();
   if (!IsOffered()) {
     Disappear(0.0f, engine::Ease::InBack);
@@ -200,6 +201,10 @@ void FitnessButtonController::Click(bool rewarded) {
 void FitnessButtonController::LoadFitnessLevel() {
   if (LevelSystem::LevelService* levels = LevelService()) levels->WillPlayFitnessLevel(true);
   if (auto* scenes = Zorvik::GetService<SceneSystem::SceneService>()) scenes->LoadGameScene(true);
+}
+
+void FitnessButtonController::OnEnable() {
+  if (initialized) Init();
 }
 
 void FitnessButtonController::OnDisable() {

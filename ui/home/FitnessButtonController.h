@@ -9,6 +9,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "ui/menus/IFitnessButtonController.h"
 
 namespace engine {
 class Button;
@@ -27,7 +28,7 @@ namespace RuzaduVaved {
 // set's first fitness level: free once a day (a new day being a new day of the week), after
 // that behind a rewarded video. It counts down to midnight and wiggles its icon while the free
 // play is there.
-class FitnessButtonController : public engine::Behaviour {
+class FitnessButtonController : public engine::Behaviour, public MenuSystem::IFitnessButtonController {
  public:
   static constexpr std::string_view kTypeName = "RuzaduVaved.FitnessButtonController";
   static constexpr std::string_view kPlacement = "fitness_level";
@@ -49,7 +50,7 @@ class FitnessButtonController : public engine::Behaviour {
   bool IsClicked() const { return isClickedFitnessButton; }
 
   // Sets the button up for the current day and level (the home menu calls it when it starts).
-  void Init();
+  void Init() override;
   engine::Tween Appear(float duration, engine::Ease ease);
   engine::Tween Disappear(float duration, engine::Ease ease);
 
@@ -61,6 +62,8 @@ class FitnessButtonController : public engine::Behaviour {
   static std::chrono::seconds UntilMidnight();
 
  protected:
+  // Back on (after the upgrade view), it counts on from the time it is.
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
@@ -73,6 +76,7 @@ class FitnessButtonController : public engine::Behaviour {
   void LoadFitnessLevel();
 
   bool isClickedFitnessButton = false;
+  bool initialized = false;
   engine::Ref<LevelSystem::LevelService> levelService;
   engine::Tween countdownTween;
   engine::Sequence iconBoingSeq;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/tutorials/DrillTutorial.h"
+#include "content/tutorials/TutorialContent.h"
 #include "content/widgets/KitWidgets.h"
 #include "content/kit/ui/Palette.h"
 #include "content/levels/fieldgoal/FieldGoalLevel.h"
@@ -47,6 +48,7 @@ struct LevelSpec {
   std::vector<MiniGameSpec> miniGames;
   std::vector<LevelBase::Stats> stats;
   int props;  // how many cones stand on the field
+  GameType gameType = GameType::Default;
 };
 
 const std::vector<LevelSpec>& TemplateLevels() {
@@ -68,6 +70,13 @@ const std::vector<LevelSpec>& TemplateLevels() {
        6},
   };
   return levels;
+}
+
+// The daily fitness level the home menu's fitness button plays.
+const LevelSpec& FitnessLevel() {
+  static const LevelSpec level = {"fitness",           "Fitness day", true, {{"fitness_lift", "Lift it up!"}},
+                                  {{StatsType::Health, 8.0f}}, 3,   GameType::Fitness};
+  return level;
 }
 
 const LevelSpec& StadiumLevel() {
@@ -155,6 +164,7 @@ void BuildMiniGame(engine::Transform* canvas, const MiniGameSpec& spec, int inde
 void BuildLevelCanvas(engine::Transform* parent, const LevelSpec& spec) {
   engine::Canvas* canvas = KitWidgets::ScreenCanvas("Level Canvas", 5);
   canvas->transform()->SetParent(parent, false);
+  TutorialContent::AddLevelCanvasHandler(canvas);
   int count = static_cast<int>(spec.miniGames.size());
   for (int i = 0; i < count; ++i) BuildMiniGame(canvas->transform(), spec.miniGames[i], i, count);
 }
@@ -163,6 +173,7 @@ void Fill(LevelBase& level, const LevelSpec& spec) {
   level.id = spec.id;
   level.canRepeat = spec.canRepeat;
   level.headerText = spec.header;
+  level.gameType = spec.gameType;
   level.header = spec.header;
   level.stats = spec.stats;
   for (const MiniGameSpec& miniGameSpec : spec.miniGames) {
@@ -219,6 +230,12 @@ void RegisterDefaultLevels() {
     setup->fallbackSet = std::make_shared<LevelSet>(*pool);
     setup->fallbackSet->SetID("default_fallback");
     return setup;
+  });
+  engine::Resources::Register(kDefaultFitnessLevels, [] {
+    auto set = std::make_shared<LevelSet>();
+    set->id = "default_fitness";
+    set->AddLevel(MakeTemplateLevel(FitnessLevel()));
+    return set;
   });
   engine::SceneManager::Register(kStadiumScene, BuildStadiumScene);
 }

@@ -178,7 +178,7 @@ TEST(FitnessButtonCountdown, WritesHoursMinutesAndSecondsAndADayApart) {
   engine::WallClock::SetLocalOffsetOverride(std::nullopt);
 }
 
-TEST_F(FitnessButtonTest, SwitchedOffItStopsCountingAndWiggling) {
+TEST_F(FitnessButtonTest, SwitchedOffItStopsCountingAndWigglingAndBackOnItCountsOn) {
   LoadLevels("DDD", 6);
   FitnessButtonController* b = MakeButton();
   ASSERT_TRUE(Free(b));
@@ -193,6 +193,11 @@ TEST_F(FitnessButtonTest, SwitchedOffItStopsCountingAndWiggling) {
   EXPECT_EQ(b->icon->localScale(), engine::Vector3::one());
   Pass(2.0f);
   EXPECT_EQ(Countdown(b), shown);
+  b->SetEnabled(true);
+  EXPECT_EQ(Countdown(b), FitnessButtonController::CountdownText(FitnessButtonController::UntilMidnight()));
+  Pass(1.0f);
+  EXPECT_EQ(Countdown(b), FitnessButtonController::CountdownText(FitnessButtonController::UntilMidnight()));
+  EXPECT_TRUE(Free(b));
 }
 
 }  // namespace
