@@ -105,16 +105,16 @@ void BuildPause(engine::Transform* parent) {
   engine::GameObject* object = MenuWidgets::PanelObject("Pause Menu", parent);
   auto* menu = MakeMenu<PauseMenu>(object);
   MenuWidgets::Dim(object->transform());
-  engine::Image* card = MenuWidgets::PopCard(menu, object->transform(), {420.0f, 400.0f}, {0.0f, 0.0f}, Palette::Panel);
-  MenuWidgets::Badge(card->transform(), "icon_pause", Palette::Primary, 110.0f, {0.0f, 120.0f});
-  KitWidgets::Label("Title", card->transform(), "PAUSED", 44.0f, Palette::Text, {380.0f, 60.0f}, {0.0f, 25.0f});
+  engine::Image* card = MenuWidgets::PopCard(menu, object->transform(), {420.0f, 450.0f}, {0.0f, 0.0f}, Palette::Panel);
+  MenuWidgets::Badge(card->transform(), "icon_pause", Palette::Primary, 110.0f, {0.0f, 140.0f});
+  KitWidgets::Label("Title", card->transform(), "PAUSED", 44.0f, Palette::Text, {380.0f, 60.0f}, {0.0f, 45.0f});
   DefaultButton* resume = MenuWidgets::Button(kResumeButton, card->transform(), "RESUME", Palette::Positive,
-                                              {300.0f, 96.0f}, {0.0f, -65.0f}, "icon_play");
+                                              {300.0f, 96.0f}, {0.0f, -50.0f}, "icon_play");
   resume->OnPointerClickEvent().Wire([] {
     if (auto* game = Zorvik::GetService<GameService>()) game->ResumeGame();
   });
-  DefaultButton* settings = MenuWidgets::Button("Settings Button", card->transform(), "SETTINGS", Palette::Primary,
-                                                {300.0f, 80.0f}, {0.0f, -160.0f}, "icon_gear");
+  DefaultButton* settings = MenuWidgets::Button(kPauseSettingsButton, card->transform(), "SETTINGS", Palette::Primary,
+                                                {300.0f, 80.0f}, {0.0f, -155.0f}, "icon_gear");
   auto* handler = settings->gameObject()->AddComponent<RuzaduVaved::StandardUiComponents::SettingsButtonHandler>();
   settings->OnPointerClickEvent().Wire(handler,
                                        &RuzaduVaved::StandardUiComponents::SettingsButtonHandler::OnSettingsButtonClick);

@@ -13,6 +13,7 @@ inline constexpr const char* kRetryButton = "Retry Button";
 inline constexpr const char* kSkipButton = "Skip Button";
 inline constexpr const char* kPauseButton = "Pause Button";
 inline constexpr const char* kResumeButton = "Resume Button";
+inline constexpr const char* kPauseSettingsButton = "Pause Settings Button";
 inline constexpr const char* kProfileButton = "Profile Button";
 
 // For the game scene: the menu service on the menu canvas (the canvas of the panel service) and

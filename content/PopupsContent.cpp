@@ -226,6 +226,7 @@ BasePopup* BuildProfile(engine::Transform* holder) {
   popup->visualData =
       engine::Resources::Load<RuzaduVaved::StatsProfilerVisualData>(RuzaduVaved::StatsProfilerVisualData::kResourceName);
   popup->muscleMassPanelController = CareerWidgets::MuscleMassPanel(content, {0.0f, -330.0f});
+  popup->muscleMassPanelController->GetComponent<engine::Image>()->SetColor(Palette::PanelMuted);
   return popup;
 }
 

@@ -5,6 +5,7 @@
 #include "app/autoplay/BotContext.h"
 #include "app/autoplay/DefaultMiniGameBot.h"
 #include "app/autoplay/MenuBot.h"
+#include "app/autoplay/PauseBot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -27,6 +28,7 @@ struct Driver {
 
 std::vector<std::unique_ptr<Bot>> Autoplay::MakeBots(std::vector<std::unique_ptr<Bot>> miniGameBots) {
   std::vector<std::unique_ptr<Bot>> bots = std::move(miniGameBots);
+  bots.push_back(std::make_unique<PauseBot>());
   bots.push_back(std::make_unique<DefaultMiniGameBot>());
   bots.push_back(std::make_unique<MenuBot>());
   return bots;

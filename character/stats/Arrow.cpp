@@ -7,6 +7,11 @@
 
 namespace RuzaduVaved {
 
+void Arrow::OnCloned(const engine::CloneMap& map) {
+  engine::Behaviour::OnCloned(map);
+  skin = map.Remap(skin.get());
+}
+
 void Arrow::Start() {
   if (!skin) return;
   engine::Tweens::Kill(skin->transform());

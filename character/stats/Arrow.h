@@ -17,6 +17,9 @@ class Arrow : public engine::Behaviour {
   // Editor data.
   engine::Ref<engine::Image> skin;
 
+  // A copy in a copied tree points at the copied skin.
+  void OnCloned(const engine::CloneMap& map) override;
+
   engine::Tween Appear(float duration, engine::Ease ease);
   engine::Tween Disappear(float duration, engine::Ease ease);
 

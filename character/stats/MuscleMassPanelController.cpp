@@ -23,6 +23,15 @@ CharacterStatsService* MuscleMassPanelController::StatsService() {
   return statsService.get();
 }
 
+void MuscleMassPanelController::OnCloned(const engine::CloneMap& map) {
+  engine::Behaviour::OnCloned(map);
+  starParent = map.Remap(starParent.get());
+  arrow = map.Remap(arrow.get());
+  percentText = map.Remap(percentText.get());
+  skin = map.Remap(skin.get());
+  AllStars.clear();
+}
+
 void MuscleMassPanelController::Init() {
   for (int i = 0; i < stairCount; ++i) {
     engine::GameObject* made = engine::Object::Instantiate(starTemplate, starParent.get());

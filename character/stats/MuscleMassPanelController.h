@@ -34,6 +34,9 @@ class MuscleMassPanelController : public engine::Behaviour {
   engine::Ref<engine::Text> percentText;
   engine::Ref<engine::GameObject> skin;
 
+  // A copy in a copied tree (a popup made from its template) points at the copied parts.
+  void OnCloned(const engine::CloneMap& map) override;
+
   int oldPercentValue = 0;
   int stairCount = 5;
   std::vector<engine::Ref<Star>> AllStars;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "character/stats/CharacterStatsService.h"
+#include "character/stats/MuscleMassPanelController.h"
 #include "core/save/SaveService.h"
 #include "content/MenusContent.h"
 #include "content/PopupsContent.h"
@@ -189,6 +190,10 @@ TEST_F(ProfileTest, ShowsTheBioTheBarsAndTheSavedName) {
   EXPECT_EQ(popup->teamText->text(), "<style=StatBioMat>Team : </style><style=StatBioSize>ABC</style>");
   EXPECT_EQ(popup->nameInputField->text(), "Joe");
   EXPECT_EQ(popup->dataControllerParent->childCount(), 5) << "one bar per stat";
+  // The muscle-mass panel fills its own stars, not the template's.
+  engine::Transform* stars = popup->muscleMassPanelController->starParent.get();
+  EXPECT_TRUE(stars->IsChildOf(popup->transform()));
+  EXPECT_EQ(stars->childCount(), 5);
 }
 
 TEST_F(ProfileTest, TheNameIsSavedWhicheverWayThePopupGoes) {
