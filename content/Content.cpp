@@ -9,6 +9,7 @@
 #include "content/GameSettingsContent.h"
 #include "content/MainSceneContent.h"
 #include "content/levels/default/DefaultLevels.h"
+#include "content/levels/draft/DraftLevels.h"
 #include "content/levels/fieldgoal/FieldGoalLevel.h"
 #include "content/levels/template/TemplateLevels.h"
 #include "content/kit/audio/KitAudio.h"
@@ -35,6 +36,7 @@ void RegisterAll() {
   levels::RegisterDefaultLevels();
   levels::RegisterTemplateLevels();
   levels::RegisterFieldGoalLevel();
+  levels::RegisterDraftLevels();
 }
 
 void Boot() { engine::SceneManager::LoadScene(kFirstScene); }

@@ -57,6 +57,7 @@ TEST(Autoplay, PlaysLevelAfterLevelAndTheNextRunContinues) {
   EXPECT_GE(log.Count("Active scene is: ZorvikGameScene"), wins);
   EXPECT_TRUE(log.Has("Active scene is: DefaultStadium")) << "the scene level comes up in slot 1";
   EXPECT_GT(log.Count("Field goal attempt", true), 0);
+  EXPECT_GT(log.Count("autoplay: draft pick", true), 0);
   for (const auto& entry : log.entries()) {
     EXPECT_LT(entry.level, engine::LogLevel::Error) << entry.message;
   }

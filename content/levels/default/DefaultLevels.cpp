@@ -8,6 +8,7 @@
 #include "content/tutorials/TutorialContent.h"
 #include "content/widgets/KitWidgets.h"
 #include "content/kit/ui/Palette.h"
+#include "content/levels/draft/DraftLevels.h"
 #include "content/levels/fieldgoal/FieldGoalLevel.h"
 #include "content/levels/template/TemplateLevels.h"
 #include "core/levels/DefaultMiniGame.h"
@@ -224,6 +225,7 @@ void RegisterDefaultLevels() {
     // The levels of the real mini games; the played order lives in the framework settings.
     for (auto& level : MakeTemplateLevels()) pool->AddLevel(level);
     pool->AddLevel(MakeFieldGoalLevel());
+    for (auto& level : MakeDraftLevels()) pool->AddLevel(level);
 
     auto setup = std::make_shared<LevelSetup>();
     setup->poolSet = pool;

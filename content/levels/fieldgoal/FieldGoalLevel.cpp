@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "content/kit/animation/KitAnimators.h"
 #include "content/kit/models/CharacterFactory.h"
 #include "content/kit/props/PropMeshes.h"
 #include "content/kit/props/StadiumBuilder.h"
 #include "content/kit/ui/Palette.h"
 #include "content/levels/common/LevelCameraPoses.h"
+#include "content/levels/common/TriggerController.h"
 #include "content/widgets/KitWidgets.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -85,22 +85,10 @@ void FillCurves(TargetPointController& target) {
 }
 
 std::shared_ptr<engine::AnimatorController> BuildKickerController() {
-  using Mode = engine::AnimatorConditionMode;
-  auto controller = std::make_shared<engine::AnimatorController>(kKickerController);
-  engine::AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
-  kit::KitAnimators::AddClipState(base, "Idle", "Idle");
-  kit::KitAnimators::AddClipState(base, "Kick", "Kick");
-  kit::KitAnimators::AddClipState(base, "WalkBack", "Walk");
-  kit::KitAnimators::AddClipState(base, "Won", "Celebrate");
-  kit::KitAnimators::AddClipState(base, "Fail", "Disappointed");
-  for (const char* trigger : {"Kick", "WalkBack", "Won", "Fail"}) {
-    controller->AddTrigger(trigger);
-    base.AddAnyStateTransition(trigger).When(Mode::If, trigger).Duration(0.15f);
-  }
-  for (const char* state : {"Kick", "WalkBack"}) {
-    if (auto* s = base.FindState(state)) s->AddTransition("Idle").ExitTime(1.0f).Duration(0.25f);
-  }
-  return controller;
+  return TriggerController::Build(kKickerController, {{"Kick", "Kick", true},
+                                                      {"WalkBack", "Walk", true},
+                                                      {"Won", "Celebrate", false},
+                                                      {"Fail", "Disappointed", false}});
 }
 
 engine::GameObject* PropObject(const char* name, const std::string& prop, engine::Transform* parent) {
