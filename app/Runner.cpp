@@ -19,6 +19,7 @@
 #include "app/autoplay/Autoplay.h"
 #include "app/WindowSize.h"
 #include "content/Content.h"
+#include "content/ads/AdPlaceholderPresenter.h"
 #include "core/save/ApplicationTracker.h"
 #include "core/save/SaveService.h"
 #include "engine/audio/AudioSystem.h"
@@ -35,6 +36,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/MachineInfo.h"
+#include "engine/sdk/max/MaxSdk.h"
 #include "engine/sdk/max/MaxSdkSimulation.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/OffscreenGl.h"
@@ -200,6 +202,7 @@ int Run(const Options& options) {
   if (window) {
     window->AttachToEngine();
     windowInput.emplace();
+    engine::MaxSdk::SetPresenter(std::make_shared<content::AdPlaceholderPresenter>());
   }
   // Sound only with a window; without a device the audio system falls back to null audio.
   if (!headless && !options.mute) engine::AudioSystem::Get().SetBackend(std::make_unique<engine::SdlAudioBackend>());

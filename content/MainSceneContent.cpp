@@ -1,6 +1,7 @@
 #include "content/MainSceneContent.h"
 
 #include "content/CoreServicesContent.h"
+#include "content/ads/AdDebugOptions.h"
 #include "content/tutorials/TutorialContent.h"
 #include "core/application/ApplicationService.h"
 #include "core/application/DataService.h"
@@ -18,6 +19,7 @@ void BuildMainScene() {
   services->AddComponent<RuzaduVaved::DataSystem::DataService>();
   services->AddComponent<RuzaduVaved::SceneSystem::SceneService>();
   AddRunServices(services);
+  services->AddComponent<AdDebugOptions>();
   // One event system for every canvas of the run.
   engine::UiBuilder::CreateEventSystem();
   TutorialContent::BuildFingerOverlay();
