@@ -1,5 +1,6 @@
 #include "content/ads/AdPlaceholderPresenter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -23,6 +24,8 @@ using engine::Vector2;
 
 constexpr float kCardWidth = 460.0f;
 constexpr float kCardHeight = 560.0f;
+constexpr float kBarWidth = 360.0f;
+constexpr float kBarHeight = 26.0f;
 
 bool IsRewarded(const engine::MaxFullscreenAd& ad) { return ad.format() == engine::MaxAdFormat::Rewarded; }
 int WholeSeconds(double seconds) { return static_cast<int>(std::ceil(seconds - 1e-6)); }
@@ -78,17 +81,19 @@ void AdPlaceholderPresenter::BuildFullscreen(engine::RectTransform* root) {
                                {0.0f, -58.0f}, false);
 
   engine::Image* track = engine::UiBuilder::CreatePanel("Progress", card->transform(), Palette::PanelMuted,
-                                                        {360.0f, 26.0f});
+                                                        {kBarWidth, kBarHeight});
   track->SetSprite("bar_back");
   track->SetType(engine::Image::Type::Sliced);
   track->SetRaycastTarget(false);
   track->rectTransform()->SetAnchoredPosition({0.0f, -120.0f});
-  engine::Image* fill = engine::UiBuilder::CreatePanel("Fill", track->transform(), Palette::Positive, {360.0f, 26.0f});
+  engine::Image* fill = engine::UiBuilder::CreatePanel("Fill", track->transform(), Palette::Positive,
+                                                       {kBarHeight, kBarHeight});
   fill->SetSprite("bar_fill");
-  fill->SetType(engine::Image::Type::Filled);
-  fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
-  fill->SetFillAmount(0.0f);
+  fill->SetType(engine::Image::Type::Sliced);
   fill->SetRaycastTarget(false);
+  fill->rectTransform()->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+  fill->rectTransform()->SetPivot({0.0f, 0.5f});
+  fill->rectTransform()->SetAnchoredPosition({0.0f, 0.0f});
   progress_ = fill;
   hint_ = KitWidgets::Label("Hint", card->transform(), "", 22.0f, Palette::Text, {420.0f, 60.0f}, {0.0f, -195.0f});
 
@@ -178,7 +183,10 @@ void AdPlaceholderPresenter::Refresh(const engine::MaxFullscreenAd& ad) {
   bool done = ad.closable();
   bool rewarded = IsRewarded(ad);
   double length = ad.length();
-  progress_->SetFillAmount(length > 0.0 ? static_cast<float>(std::min(1.0, ad.elapsed() / length)) : 1.0f);
+  float done01 = length > 0.0 ? static_cast<float>(std::min(1.0, ad.elapsed() / length)) : 1.0f;
+  // A capsule no shorter than it is high, so its round ends keep their shape.
+  progress_->gameObject()->SetActive(done01 > 0.0f);
+  progress_->rectTransform()->SetSizeDelta({std::max(kBarHeight, kBarWidth * done01), kBarHeight});
   countdownBadge_->SetActive(!done);
   countdown_->SetText(std::to_string(WholeSeconds(ad.remaining())));
   close_->gameObject()->SetActive(done || rewarded);
