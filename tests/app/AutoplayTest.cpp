@@ -14,28 +14,36 @@ namespace {
 
 using RuzaduVaved::SaveSystem::SaveService;
 
-// Levels won: each ends with the bot's continue on the won menu, which loads the game scene
-// again (the bot may tap it more than once while the coins fly). Not every level handler writes
-// lifecycle lines, so they cannot be counted.
-int Wins(const duz::test::LogCapture& log) {
-  int wins = 0;
-  bool continued = false;
+// Levels the bot got past: each ends with its continue on the won menu or its refusal of the VIP
+// offer, and then the game scene loads again (the bot may tap more than once). A skip behind a
+// rewarded video moves on only when the video was watched, so it may count. Not every level
+// handler writes lifecycle lines, so they cannot be counted.
+struct Advances {
+  int sure = 0;
+  int maybe = 0;
+};
+Advances Wins(const duz::test::LogCapture& log) {
+  Advances advances;
+  enum { None, Sure, Maybe } pending = None;
   for (const auto& entry : log.entries()) {
-    if (entry.message == "Button clicked: CONTINUE") {
-      continued = true;
+    if (entry.message == "Button clicked: CONTINUE" || entry.message == "Button clicked: NO, THANKS") {
+      pending = Sure;
+    } else if (entry.message == "Button clicked: SKIP LEVEL") {
+      if (pending == None) pending = Maybe;
     } else if (entry.message == "Active scene is: ZorvikGameScene") {
-      wins += continued ? 1 : 0;
-      continued = false;
+      (pending == Sure ? advances.sure : advances.maybe) += pending == None ? 0 : 1;
+      pending = None;
     }
   }
-  return wins + (continued ? 1 : 0);
+  (pending == Sure ? advances.sure : advances.maybe) += pending == None ? 0 : 1;
+  return advances;
 }
 
 // A win in the run's last moment, before the bot answered the won menu, is saved but not counted.
-void ExpectSaved(int wins) {
+void ExpectSaved(int from, Advances advances) {
   int saved = SaveService::Get<std::int32_t>("Zorvik.LevelService.CurrentLevelNumber", -1);
-  EXPECT_GE(saved, wins);
-  EXPECT_LE(saved, wins + 1);
+  EXPECT_GE(saved, from + advances.sure);
+  EXPECT_LE(saved, from + advances.sure + advances.maybe + 1);
 }
 
 // The bot plays level after level through the scene stack; the next run goes on from the
@@ -51,7 +59,8 @@ TEST(Autoplay, PlaysLevelAfterLevelAndTheNextRunContinues) {
 
   duz::test::LogCapture log;
   ASSERT_EQ(app::Run(*first), 0);
-  int wins = Wins(log);
+  Advances advances = Wins(log);
+  int wins = advances.sure;
   EXPECT_GE(wins, 5);
   EXPECT_GT(log.Count("autoplay: tap Continue Button"), 0);
   EXPECT_GE(log.Count("Active scene is: ZorvikGameScene"), wins);
@@ -61,7 +70,7 @@ TEST(Autoplay, PlaysLevelAfterLevelAndTheNextRunContinues) {
   for (const auto& entry : log.entries()) {
     EXPECT_LT(entry.level, engine::LogLevel::Error) << entry.message;
   }
-  ExpectSaved(wins);
+  ExpectSaved(0, advances);
   wins = SaveService::Get<std::int32_t>("Zorvik.LevelService.CurrentLevelNumber", -1);
 
   log.Clear();
@@ -69,9 +78,9 @@ TEST(Autoplay, PlaysLevelAfterLevelAndTheNextRunContinues) {
                                       error);
   ASSERT_TRUE(second) << error;
   ASSERT_EQ(app::Run(*second), 0);
-  int moreWins = Wins(log);
-  EXPECT_GT(moreWins, 0);
-  ExpectSaved(wins + moreWins);
+  Advances more = Wins(log);
+  EXPECT_GT(more.sure, 0);
+  ExpectSaved(wins, more);
   engine::Application::ResetForTests();
 }
 

@@ -11,6 +11,7 @@
 #include "content/levels/draft/DraftLevels.h"
 #include "content/levels/fieldgoal/FieldGoalLevel.h"
 #include "content/levels/template/TemplateLevels.h"
+#include "content/levels/vip/VipLevels.h"
 #include "core/levels/DefaultMiniGame.h"
 #include "core/levels/DefaultMiniGameHandler.h"
 #include "core/levels/LevelSet.h"
@@ -221,6 +222,7 @@ void RegisterDefaultLevels() {
     pool->AddLevel(MakeTemplateLevel(specs[0]));
     pool->AddLevel(MakeTemplateLevel(specs[1]));
     pool->AddLevel(MakeStadiumLevel());
+    if (auto vip = MakeVipLevel(*pool)) pool->AddLevel(vip);
     pool->AddLevel(MakeTemplateLevel(specs[2]));
     // The levels of the real mini games; the played order lives in the framework settings.
     for (auto& level : MakeTemplateLevels()) pool->AddLevel(level);

@@ -46,7 +46,7 @@ TEST_F(SettingsKeysToolTest, ImportWritesTheSheetIntoTheAssetAndTheResultValidat
   ASSERT_EQ(s.ReachLevelEvents.size(), 1u);
   EXPECT_EQ(s.ReachLevelEvents[0].EventId(), ZorvikPlatformSpecificString("level10-ios", "level10-android"));
   EXPECT_EQ(s.ActiveGameSetup(),
-            R"({"id":"default","levels":[{"id":"warmup"},{"id":"fieldgoal"},{"id":"practice"},{"id":"draft_rookie"},{"id":"stadium"},{"id":"scrimmage"},{"id":"draft_veteran"}]})") << "other fields come through unchanged";
+            R"({"id":"default","levels":[{"id":"warmup"},{"id":"fieldgoal"},{"id":"practice"},{"id":"draft_rookie"},{"id":"stadium"},{"id":"scrimmage"},{"id":"vip_stadium"},{"id":"draft_veteran"}]})") << "other fields come through unchanged";
 
   ASSERT_EQ(Run({"validate", asset}), 0);
   EXPECT_EQ(out.str(), "ZorvikFrameworkSettings is valid for use.\n");
