@@ -30,25 +30,33 @@ TEST_F(CharacterStatsServiceTest, AFreshSaveStartsTheCareerAndWritesAreClamped) 
   }
   EXPECT_EQ(stats->GetStatValueByData(static_cast<StatsType>(9)), 0);
 
+  using Write = void (*)(CharacterStatsService&, int);
+  constexpr Write kAge = [](CharacterStatsService& s, int v) { s.Age(v); };
+  constexpr Write kCurrentFitnessValue = [](CharacterStatsService& s, int v) { s.CurrentFitnessValue(v); };
+  constexpr Write kFans = [](CharacterStatsService& s, int v) { s.Fans(v); };
+  constexpr Write kFame = [](CharacterStatsService& s, int v) { s.Fame(v); };
+  constexpr Write kSkill = [](CharacterStatsService& s, int v) { s.Skill(v); };
+  constexpr Write kChampionship = [](CharacterStatsService& s, int v) { s.Championship(v); };
+  constexpr Write kDraftIndex = [](CharacterStatsService& s, int v) { s.DraftIndex(v); };
   struct Case {
     const char* key;
-    void (CharacterStatsService::*write)(int);
+    Write write;
     int written;
     int stored;
   };
   const Case cases[] = {
-      {".Age", &CharacterStatsService::Age, 41, 40},
-      {".Age", &CharacterStatsService::Age, 3, 18},
-      {".CurrentFitnessValue", &CharacterStatsService::CurrentFitnessValue, 130, 100},
-      {".CurrentFitnessValue", &CharacterStatsService::CurrentFitnessValue, -5, 0},
-      {".Fans", &CharacterStatsService::Fans, -3, 0},
-      {".Fame", &CharacterStatsService::Fame, 16777217, 16777216},  // through a float
-      {".Skill", &CharacterStatsService::Skill, 2147483647, 2147483520},
-      {".Championship", &CharacterStatsService::Championship, -1, 0},
-      {".DraftIndex", &CharacterStatsService::DraftIndex, 7, 7},
+      {".Age", kAge, 41, 40},
+      {".Age", kAge, 3, 18},
+      {".CurrentFitnessValue", kCurrentFitnessValue, 130, 100},
+      {".CurrentFitnessValue", kCurrentFitnessValue, -5, 0},
+      {".Fans", kFans, -3, 0},
+      {".Fame", kFame, 16777217, 16777216},  // through a float
+      {".Skill", kSkill, 2147483647, 2147483520},
+      {".Championship", kChampionship, -1, 0},
+      {".DraftIndex", kDraftIndex, 7, 7},
   };
   for (const Case& c : cases) {
-    (stats->*c.write)(c.written);
+    c.write(*stats, c.written);
     EXPECT_EQ(SaveService::Get<std::int32_t>(std::string("Zorvik.CharacterStatsService") + c.key, -99), c.stored)
         << c.key << " " << c.written;
   }

@@ -8,6 +8,7 @@
 #include "character/upgrades/CharacterUpgradeHandler.h"
 #include "character/upgrades/CharacterUpgradeService.h"
 #include "engine/cameras/VirtualCamera.h"
+#include "engine/core/Ref.h"
 #include "tests/character/upgrades/UpgradesFixture.h"
 
 namespace duz::test {
@@ -68,6 +69,7 @@ TEST_F(UpgradeableObjectControllerTest, AFirstRunWearsTheBaseObjectsItemAfterIts
     });
     UpgradeableObjectHandler* base = slot->BaseObjectHandler();
     ASSERT_NE(base, nullptr);
+    engine::Ref<UpgradeableObjectHandler> baseLives = base;
     int frames = 0;
     while (!cap->IsUnlocked() && frames < 100) {
       ctx.Frame();
@@ -85,7 +87,7 @@ TEST_F(UpgradeableObjectControllerTest, AFirstRunWearsTheBaseObjectsItemAfterIts
     EXPECT_FALSE(worn->gameObject()->activeSelf()) << "the worn template stays hidden";
     EXPECT_EQ(worn->transform()->parent(), slot->transform());
     EXPECT_EQ(slot->CurrentObjectID(), "cap");
-    EXPECT_EQ(engine::IsAlive(base), c.keepBase);
+    EXPECT_EQ(static_cast<bool>(baseLives), c.keepBase);
     EXPECT_FALSE(beanie->IsUnlocked());
   }
 }
@@ -119,6 +121,7 @@ TEST_F(UpgradeableObjectControllerTest, APreviewShowsAnotherItemAndTheResetBring
   engine::TaskHandle preview = slot->PreviewObjectByID("beanie", false);
   UpgradeableObjectHandler* shown = slot->PreviewObjectHandler();
   ASSERT_NE(shown, nullptr);
+  engine::Ref<UpgradeableObjectHandler> shownLives = shown, wornLives = worn;
   EXPECT_EQ(shown->objectID, "beanie");
   EXPECT_TRUE(shown->gameObject()->activeInHierarchy());
   EXPECT_TRUE(slot->HasUsedPreview());
@@ -131,8 +134,8 @@ TEST_F(UpgradeableObjectControllerTest, APreviewShowsAnotherItemAndTheResetBring
   EXPECT_FALSE(beanie->IsUnlocked()) << "a preview owns nothing";
 
   engine::TaskHandle reset = slot->ResetPreviewState(false);
-  EXPECT_FALSE(engine::IsAlive(shown));
-  EXPECT_FALSE(engine::IsAlive(worn));
+  EXPECT_FALSE(shownLives);
+  EXPECT_FALSE(wornLives);
   ASSERT_NE(slot->ActiveObjectHandler(), nullptr);
   EXPECT_EQ(slot->ActiveObjectHandler()->objectID, "cap") << "built afresh from the save";
   EXPECT_FALSE(slot->HasUsedPreview());
