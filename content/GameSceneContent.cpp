@@ -27,6 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/LoadingPanel.h"
@@ -69,20 +70,22 @@ void BuildCanvas(GameSceneParts& parts) {
 }
 
 // Covers the screen while scenes load; it starts covering, so that a reloaded game scene comes
-// up behind it and is revealed when its level is ready.
+// up behind it and is revealed when its level is ready. Its picture and label sit where the
+// start-up loading screen has its own, which fades out over it; nothing of it draws outside it.
 void BuildLoadingPanel(GameSceneParts& parts) {
   engine::GameObject* panelObject = KitWidgets::FullScreen("Loading Panel", parts.canvas->transform())->gameObject();
   panelObject->SetActive(false);
   panelObject->AddComponent<engine::Canvas>();
   panelObject->AddComponent<engine::CanvasGroup>();
+  panelObject->AddComponent<engine::RectMask2D>();
   auto* background = KitWidgets::FullScreen("Background", panelObject->transform())->gameObject()->AddComponent<engine::Image>();
   background->SetColor(Palette::Background);
   engine::Image* picture = KitWidgets::Icon("Loading Image", panelObject->transform(), "icon_football",
-                                            Palette::TextLight, 180.0f, {0.0f, 40.0f});
+                                            Palette::TextLight, 180.0f, {0.0f, 90.0f});
   engine::Image* colored = KitWidgets::Icon("Colored Loading Image", panelObject->transform(), "icon_football",
-                                            Palette::Accent, 150.0f, {0.0f, 40.0f});
-  KitWidgets::Label("Loading Label", panelObject->transform(), "LOADING", 30.0f, Palette::TextLight, {300.0f, 50.0f},
-                    {0.0f, -110.0f});
+                                            Palette::Accent, 150.0f, {0.0f, 90.0f});
+  KitWidgets::Label("Loading Label", panelObject->transform(), "LOADING", 26.0f, Palette::TextLight, {300.0f, 40.0f},
+                    {0.0f, -200.0f});
   auto* mask = panelObject->AddComponent<RuzaduVaved::PanelSystem::MaskFadePanelExtension>();
   mask->loadingImage = picture;
   mask->coloredLoadingImage = colored;

@@ -38,6 +38,8 @@ void MaskFadePanelExtension::Appear(std::optional<float>, std::optional<float>) 
   sequence.Insert(0.0f, engine::Tweens::Scale(TransformOf(coloredLoadingImage), engine::Vector3::one(), 0.4f)
                             .SetEase(engine::Ease::OutSine));
   sequence.Insert(0.0f, engine::Tweens::Fade(backgroundImage.get(), 1.0f, 0.2f));
+  sequence.Insert(0.0f, engine::Tweens::Fade(loadingImage.get(), 1.0f, 0.2f));
+  if (canvasGroup) sequence.Insert(0.0f, engine::Tweens::Fade(canvasGroup.get(), 1.0f, 0.2f));
   sequence.Insert(0.3f, engine::Tweens::Fade(coloredLoadingImage.get(), 1.0f, 0.25f));
   sequence.InsertCallback(kAppearTime, [this] { isAppearing = false; });
 }
@@ -47,11 +49,15 @@ void MaskFadePanelExtension::Disappear(std::optional<float>, std::optional<float
   isDisappearing = true;
   engine::Sequence sequence = engine::Tweens::Sequence();
   sequence.SetId(InstanceID()).SetTarget(this);
-  sequence.Insert(0.2f, engine::Tweens::Scale(TransformOf(loadingImage), 40.0f, 0.6f).SetEase(engine::Ease::InSine));
-  sequence.Insert(0.2f,
-                  engine::Tweens::Scale(TransformOf(coloredLoadingImage), 40.0f, 0.6f).SetEase(engine::Ease::InSine));
+  sequence.Insert(0.2f, engine::Tweens::Scale(TransformOf(loadingImage), kDisappearScale, 0.6f)
+                            .SetEase(engine::Ease::InSine));
+  sequence.Insert(0.2f, engine::Tweens::Scale(TransformOf(coloredLoadingImage), kDisappearScale, 0.6f)
+                            .SetEase(engine::Ease::InSine));
   sequence.Insert(0.3f, engine::Tweens::Fade(coloredLoadingImage.get(), 0.0f, 0.25f));
+  sequence.Insert(0.3f, engine::Tweens::Fade(loadingImage.get(), 0.0f, 0.4f));
   sequence.Insert(0.7f, engine::Tweens::Fade(backgroundImage.get(), 0.0f, 0.2f));
+  // The rest of the panel (its label) goes with the background.
+  if (canvasGroup) sequence.Insert(0.7f, engine::Tweens::Fade(canvasGroup.get(), 0.0f, 0.2f));
   sequence.InsertCallback(kDisappearTime, [this] { isDisappearing = false; });
 }
 

@@ -155,13 +155,24 @@ TEST(PanelExtension, TheMaskFadeKeepsItsOwnTimesWhateverThePanelPasses) {
   t.Steps(12);  // 0.1875 s
   EXPECT_FLOAT_EQ(logo->transform()->localScale().x, 1.0f);
   t.Steps(40);  // 0.8125 s
-  EXPECT_FLOAT_EQ(logo->transform()->localScale().x, 40.0f);
+  EXPECT_FLOAT_EQ(logo->transform()->localScale().x, MaskFadePanelExtension::kDisappearScale);
+  EXPECT_FLOAT_EQ(logo->color().a, 0.0f);
   EXPECT_FLOAT_EQ(colored->color().a, 0.0f);
   EXPECT_GT(background->color().a, 0.0f);
   EXPECT_TRUE(mask->IsDisappearing());
   t.Steps(6);  // 0.906 s
   EXPECT_FLOAT_EQ(background->color().a, 0.0f);
+  EXPECT_FLOAT_EQ(mask->CanvasGroup()->alpha(), 0.0f) << "the panel's other content fades too";
   EXPECT_FALSE(mask->IsDisappearing());
+
+  // Covering again brings back what the disappearance faded and grew.
+  panel->Appear();
+  t.Steps(36);
+  EXPECT_FLOAT_EQ(logo->transform()->localScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(logo->color().a, 1.0f);
+  EXPECT_FLOAT_EQ(colored->color().a, 1.0f);
+  EXPECT_FLOAT_EQ(background->color().a, 1.0f);
+  EXPECT_FLOAT_EQ(mask->CanvasGroup()->alpha(), 1.0f);
 }
 
 }  // namespace
