@@ -28,7 +28,8 @@ void Component::SetName(std::string name) {
   }
 }
 
-Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+Behaviour::Behaviour(const Behaviour& other)
+    : Component(other), frameCalls_(other.frameCalls_), enabled_(other.enabled_) {}
 
 void Behaviour::SetEnabled(bool value) {
   if (enabled_ == value) return;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -58,8 +59,22 @@ class Component : public Object {
 // A component that can be switched on and off and receives the lifecycle calls.
 class Behaviour : public Component {
  public:
+  // The per-frame calls; a behaviour is listed only for those its type overrides.
+  enum FrameCalls : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllFrameCalls = 7 };
+
   Behaviour() = default;
   Behaviour(const Behaviour& other);
+
+  // The per-frame calls type T overrides (a declaration the engine cannot see counts as one).
+  template <class T>
+  static constexpr std::uint8_t FrameCallsOf() {
+    std::uint8_t calls = 0;
+    if constexpr (Overrides<T, 0>()) calls |= kFixedUpdate;
+    if constexpr (Overrides<T, 1>()) calls |= kUpdate;
+    if constexpr (Overrides<T, 2>()) calls |= kLateUpdate;
+    return calls;
+  }
+  std::uint8_t frameCalls() const { return frameCalls_; }
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool value);
@@ -80,6 +95,33 @@ class Behaviour : public Component {
   virtual void OnApplicationQuit() {}
 
  private:
+  friend class GameObject;
+  // Whether T's declaration of the call is its own (or an intermediate class's); an inaccessible
+  // one is a redeclaration, so it counts too.
+  template <class T, int Call>
+  static constexpr bool Overrides() {
+    if constexpr (Call == 0) {
+      if constexpr (requires { &T::FixedUpdate; }) {
+        return !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
+      } else {
+        return true;
+      }
+    } else if constexpr (Call == 1) {
+      if constexpr (requires { &T::Update; }) {
+        return !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+      } else {
+        return true;
+      }
+    } else {
+      if constexpr (requires { &T::LateUpdate; }) {
+        return !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+      } else {
+        return true;
+      }
+    }
+  }
+
+  std::uint8_t frameCalls_ = kAllFrameCalls;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

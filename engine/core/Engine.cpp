@@ -85,7 +85,7 @@ void Engine::Step(float unscaledDeltaSeconds) {
   while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-7) {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedTimeStep = true;
-    ForEachUpdating([](Behaviour* b) { Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
+    Walk(lists_[kFixedList], [](Behaviour* b) { Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
     RunHooks(Phase::FixedPhysics);
     RunHooks(Phase::FixedEvents);
     RunHooks(Phase::FixedWaits);
@@ -93,10 +93,10 @@ void Engine::Step(float unscaledDeltaSeconds) {
   }
 
   RunStarts();
-  ForEachUpdating([](Behaviour* b) { Guarded(b, "Update", [b] { b->Update(); }); });
+  Walk(lists_[kUpdateList], [](Behaviour* b) { Guarded(b, "Update", [b] { b->Update(); }); });
   RunHooks(Phase::TaskResume);
   RunHooks(Phase::TweenUpdate);
-  ForEachUpdating([](Behaviour* b) { Guarded(b, "LateUpdate", [b] { b->LateUpdate(); }); });
+  Walk(lists_[kLateList], [](Behaviour* b) { Guarded(b, "LateUpdate", [b] { b->LateUpdate(); }); });
   RunHooks(Phase::LateUpdateEnd);
   RunHooks(Phase::Render);
   RunHooks(Phase::EndOfFrame);
@@ -109,16 +109,25 @@ void Engine::Step(float unscaledDeltaSeconds) {
 }
 
 template <class Fn>
-void Engine::ForEachUpdating(Fn&& fn) {
-  if (updating_.empty()) return;
-  // The per-frame passes never nest, so one snapshot buffer serves them all.
-  std::vector<Behaviour*>& snapshot = updateScratch_;
-  snapshot.clear();
-  for (const auto& e : updating_) snapshot.push_back(e.behaviour);
-  for (std::size_t i = 0; i < snapshot.size(); ++i) {
-    Behaviour* b = snapshot[i];
-    if (b->alive() && b->enabledActive_ && b->started_) fn(b);
+void Engine::Walk(CallList& list, Fn&& fn) {
+  if (list.entries.empty()) return;
+  list.walking = true;
+  for (std::size_t i = 0; i < list.entries.size(); ++i) {
+    Behaviour* b = list.entries[i].behaviour;
+    if (b && b->enabledActive_ && b->started_ && b->alive()) fn(b);
   }
+  Settle(list);
+}
+
+void Engine::Settle(CallList& list) {
+  list.walking = false;
+  if (list.holes) {
+    std::erase_if(list.entries, [](const UpdateEntry& e) { return e.behaviour == nullptr; });
+    list.holes = false;
+  }
+  if (list.added.empty()) return;
+  for (const UpdateEntry& e : list.added) AddTo(list, e);
+  list.added.clear();
 }
 
 void Engine::RunStarts() {
@@ -176,7 +185,10 @@ void Engine::RunHooks(Phase phase) {
 
 void Engine::DispatchToBehaviours(const std::function<void(Behaviour*)>& fn) {
   std::vector<Behaviour*> targets;
-  for (const auto& e : updating_) targets.push_back(e.behaviour);
+  for (const auto& e : lists_[kAllList].entries) {
+    if (e.behaviour) targets.push_back(e.behaviour);
+  }
+  for (const auto& e : lists_[kAllList].added) targets.push_back(e.behaviour);
   for (Behaviour* b : targets) {
     if (b->alive() && b->enabledActive_) fn(b);
   }
@@ -260,28 +272,61 @@ void Engine::Deactivate(Behaviour* b) {
   Guarded(b, "OnDisable", [b] { b->OnDisable(); });
 }
 
-void Engine::InsertUpdate(Behaviour* b) {
-  int order = b->ExecutionOrder();
-  std::uint64_t seq = b->creationSequence();
-  auto pos = std::upper_bound(updating_.begin(), updating_.end(), std::make_pair(order, seq),
-                              [](const std::pair<int, std::uint64_t>& k, const UpdateEntry& e) {
-                                return EntryLess(k.first, k.second, e.order, e.sequence);
+void Engine::AddTo(CallList& list, const UpdateEntry& entry) {
+  if (list.walking) {
+    // Disabled and enabled again within one pass: it keeps its place, as if never gone.
+    if (list.holes) {
+      auto hole = std::lower_bound(list.entries.begin(), list.entries.end(), entry, [](const UpdateEntry& e, const UpdateEntry& k) {
+        return EntryLess(e.order, e.sequence, k.order, k.sequence);
+      });
+      if (hole != list.entries.end() && hole->behaviour == nullptr && hole->order == entry.order &&
+          hole->sequence == entry.sequence) {
+        hole->behaviour = entry.behaviour;
+        return;
+      }
+    }
+    list.added.push_back(entry);
+    return;
+  }
+  auto pos = std::upper_bound(list.entries.begin(), list.entries.end(), entry, [](const UpdateEntry& k, const UpdateEntry& e) {
+    return EntryLess(k.order, k.sequence, e.order, e.sequence);
+  });
+  list.entries.insert(pos, entry);
+}
+
+void Engine::RemoveFrom(CallList& list, Behaviour* b, int order, std::uint64_t sequence) {
+  if (std::erase_if(list.added, [b](const UpdateEntry& e) { return e.behaviour == b; }) > 0) return;
+  auto pos = std::lower_bound(list.entries.begin(), list.entries.end(), std::make_pair(order, sequence),
+                              [](const UpdateEntry& e, const std::pair<int, std::uint64_t>& k) {
+                                return EntryLess(e.order, e.sequence, k.first, k.second);
                               });
-  updating_.insert(pos, UpdateEntry{order, seq, b});
+  if (pos == list.entries.end() || pos->behaviour != b) {
+    pos = std::find_if(list.entries.begin(), list.entries.end(), [b](const UpdateEntry& e) { return e.behaviour == b; });
+    if (pos == list.entries.end()) return;
+  }
+  if (list.walking) {
+    pos->behaviour = nullptr;
+    list.holes = true;
+  } else {
+    list.entries.erase(pos);
+  }
+}
+
+void Engine::InsertUpdate(Behaviour* b) {
+  UpdateEntry entry{b->ExecutionOrder(), b->creationSequence(), b};
+  AddTo(lists_[kAllList], entry);
+  if (b->frameCalls_ & Behaviour::kFixedUpdate) AddTo(lists_[kFixedList], entry);
+  if (b->frameCalls_ & Behaviour::kUpdate) AddTo(lists_[kUpdateList], entry);
+  if (b->frameCalls_ & Behaviour::kLateUpdate) AddTo(lists_[kLateList], entry);
 }
 
 void Engine::RemoveUpdate(Behaviour* b) {
   int order = b->ExecutionOrder();
   std::uint64_t seq = b->creationSequence();
-  auto pos = std::lower_bound(updating_.begin(), updating_.end(), std::make_pair(order, seq),
-                              [](const UpdateEntry& e, const std::pair<int, std::uint64_t>& k) {
-                                return EntryLess(e.order, e.sequence, k.first, k.second);
-                              });
-  if (pos != updating_.end() && pos->behaviour == b) {
-    updating_.erase(pos);
-    return;
-  }
-  std::erase_if(updating_, [b](const UpdateEntry& e) { return e.behaviour == b; });
+  RemoveFrom(lists_[kAllList], b, order, seq);
+  if (b->frameCalls_ & Behaviour::kFixedUpdate) RemoveFrom(lists_[kFixedList], b, order, seq);
+  if (b->frameCalls_ & Behaviour::kUpdate) RemoveFrom(lists_[kUpdateList], b, order, seq);
+  if (b->frameCalls_ & Behaviour::kLateUpdate) RemoveFrom(lists_[kLateList], b, order, seq);
 }
 
 void Engine::AttachComponent(Component* c) {

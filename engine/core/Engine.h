@@ -153,8 +153,20 @@ class Engine {
   struct UpdateEntry {
     int order;
     std::uint64_t sequence;
-    Behaviour* behaviour;
+    Behaviour* behaviour;  // null: disabled while its list was walked
   };
+  // Enabled behaviours on active objects, sorted by execution order, then creation. A pass
+  // walks its list in place: what is disabled meanwhile leaves a hole and what is enabled
+  // waits in `added`; both are settled when the pass ends.
+  struct CallList {
+    std::vector<UpdateEntry> entries;
+    std::vector<UpdateEntry> added;
+    bool walking = false;
+    bool holes = false;
+  };
+  // All of them (pause, focus, quit), then one list for each per-frame call, holding only the
+  // behaviours whose type overrides it.
+  enum ListIndex { kAllList = 0, kFixedList = 1, kUpdateList = 2, kLateList = 3, kListCount = 4 };
   struct Hook {
     HookId id;
     int order;
@@ -191,7 +203,10 @@ class Engine {
   void RunHooks(Phase phase);
   void RunStarts();
   template <class Fn>
-  void ForEachUpdating(Fn&& fn);
+  void Walk(CallList& list, Fn&& fn);
+  void Settle(CallList& list);
+  static void AddTo(CallList& list, const UpdateEntry& entry);
+  static void RemoveFrom(CallList& list, Behaviour* b, int order, std::uint64_t sequence);
   void DispatchToBehaviours(const std::function<void(Behaviour*)>& fn);
 
   // scenes
@@ -211,8 +226,7 @@ class Engine {
   std::vector<Behaviour*> batchQueue_;
 
   std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
-  std::vector<UpdateEntry> updating_;
-  std::vector<Behaviour*> updateScratch_;
+  CallList lists_[kListCount];
   std::vector<Behaviour*> pendingStarts_;
   std::vector<Object*> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;

@@ -13,6 +13,7 @@ T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component type");
   auto made = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = made.get();
+  if constexpr (std::is_base_of_v<Behaviour, T>) raw->frameCalls_ = Behaviour::FrameCallsOf<T>();
   if constexpr (std::is_base_of_v<Transform, T>) {
     if constexpr (std::is_copy_constructible_v<T>) {
       raw->cloner_ = [](const Component& src, GameObject& dst) -> Component* {

@@ -293,3 +293,82 @@ TEST(Lifecycle, PendingStartsRunAtTheFramesBeginningAndAgainBeforeTheUpdates) {
             "early.Start early.FixedUpdate late.Start early.Update late.Update "
             "early.FixedUpdate late.FixedUpdate early.Update late.Update");
 }
+
+namespace {
+// Behaviours that override some per-frame calls, or none, write what reaches them.
+struct OnlyLate : Behaviour {
+  Recorder* rec = nullptr;
+  void LateUpdate() override { rec->Add("late.LateUpdate"); }
+  void OnApplicationPause(bool) override { rec->Add("late.Pause"); }
+};
+struct Idle : Behaviour {
+  Recorder* rec = nullptr;
+  void OnApplicationPause(bool) override { rec->Add("idle.Pause"); }
+};
+struct DerivedFromLate : OnlyLate {
+  void FixedUpdate() override { rec->Add("derived.FixedUpdate"); }
+};
+}  // namespace
+
+TEST(Lifecycle, EachPerFrameCallReachesTheTypesThatOverrideIt) {
+  GameTestContext ctx;
+  GameObject* go = ctx.Create();
+  go->AddComponent<OnlyLate>()->rec = &ctx.recorder();
+  go->AddComponent<Idle>()->rec = &ctx.recorder();
+  go->AddComponent<DerivedFromLate>()->rec = &ctx.recorder();
+  EXPECT_EQ(Behaviour::FrameCallsOf<Idle>(), 0);
+  EXPECT_EQ(Behaviour::FrameCallsOf<DerivedFromLate>(), Behaviour::kFixedUpdate | Behaviour::kLateUpdate);
+  ctx.Frame(0.02f);
+  GameObject* copy = Object::Instantiate(go);
+  for (auto* c : copy->GetComponents<OnlyLate>()) c->rec = &ctx.recorder();
+  copy->GetComponent<Idle>()->rec = &ctx.recorder();
+  ctx.Frame(0.02f);  // the copy starts in this frame
+  ctx.recorder().Clear();
+  ctx.Frame(0.02f);
+  Application::SimulatePause(true);
+  EXPECT_EQ(ctx.recorder().Joined(),
+            "derived.FixedUpdate derived.FixedUpdate late.LateUpdate late.LateUpdate late.LateUpdate late.LateUpdate "
+            "late.Pause idle.Pause late.Pause late.Pause idle.Pause late.Pause");
+}
+
+TEST(Lifecycle, EnablingAndDisablingDuringAnUpdatePass) {
+  GameTestContext ctx;
+  auto* first = AddRecording(ctx.Create("a"), ctx.recorder(), "a");
+  auto* second = AddRecording(ctx.Create("b"), ctx.recorder(), "b");
+  auto* third = AddRecording(ctx.Create("c"), ctx.recorder(), "c");
+  ctx.Frame();
+  // a switches b off and on again (b keeps its turn) and c off; b switches a off and on (a's
+  // turn has passed) and c back on (c keeps its turn too).
+  first->onUpdate = [&](Recording&) {
+    second->SetEnabled(false);
+    second->SetEnabled(true);
+    third->SetEnabled(false);
+  };
+  second->onUpdate = [&](Recording&) {
+    first->SetEnabled(false);
+    first->SetEnabled(true);
+    third->SetEnabled(true);
+  };
+  ctx.recorder().Clear();
+  ctx.Frame();
+  EXPECT_EQ(ctx.recorder().Joined(),
+            "a.Update b.OnDisable b.OnEnable c.OnDisable b.Update a.OnDisable a.OnEnable c.OnEnable c.Update");
+  // One switched off for good is skipped at once; one enabled for the first time waits for the next pass.
+  auto* fourth = AddRecording(ctx.Create("d"), ctx.recorder(), "d");
+  ctx.Frame();
+  fourth->SetEnabled(false);
+  first->onUpdate = [&](Recording&) {
+    third->SetEnabled(false);
+    fourth->SetEnabled(true);
+  };
+  second->onUpdate = nullptr;
+  ctx.recorder().Clear();
+  ctx.Frame();
+  EXPECT_EQ(ctx.recorder().Joined(), "a.Update c.OnDisable d.OnEnable b.Update");
+  third->SetEnabled(true);
+  first->onUpdate = nullptr;
+  second->onUpdate = nullptr;
+  ctx.recorder().Clear();
+  ctx.Frame();
+  EXPECT_EQ(ctx.recorder().Joined(), "a.Update b.Update c.Update d.Update");
+}
