@@ -57,6 +57,7 @@
 //   POST kTermsAcceptPath    -> {"state": 2}
 //   GET  a survey URL        the survey page; opening it completes the survey, which makes
 //                            the message's rewards claimable
+//   GET  kTermsPagePath      the terms' text as a page (no authorisation), for the dialog's link
 //
 // Event calendar (built by the game itself, see kCalendarPrefix): POST with an empty body,
 // headers kCalendarTokenHeader (the access token) and kCalendarEnvHeader (the session's
@@ -80,6 +81,7 @@ inline constexpr std::string_view kAssetsPath = "/v1/assets";
 inline constexpr std::string_view kAssetFilesPrefix = "/v1/assets/files/";
 inline constexpr std::string_view kTermsPath = "/v1/terms";
 inline constexpr std::string_view kTermsAcceptPath = "/v1/terms/accept";
+inline constexpr std::string_view kTermsPagePath = "/legal/terms";
 inline constexpr std::string_view kSurveyPrefix = "/surveys/";
 // kCalendarPrefix + clientId + "/players/" + playerId + "/events" [+ "?defaultCalendarId=" + id]
 inline constexpr std::string_view kCalendarPrefix = "/eventcalendar/1/apps/";

@@ -1,5 +1,7 @@
 #include "engine/backend/TosDialog.h"
 
+#include "engine/core/Log.h"
+
 #include "engine/backend/Protocol.h"
 #include "engine/backend/Session.h"
 #include "engine/backend/SessionState.h"
@@ -11,6 +13,7 @@ namespace {
 struct DialogSettings {
   TosDialog::Presenter presenter;
   bool headlessAnswer = true;
+  int dismissalsLeft = 0;
   int shown = 0;
 };
 DialogSettings settings;
@@ -79,7 +82,10 @@ void TosDialog::Show(DismissedCallback onDismissed) {
   if (settings.presenter) {
     settings.presenter(locale_, answer);
   } else {
-    answer(settings.headlessAnswer);
+    bool accept = settings.dismissalsLeft > 0 ? false : settings.headlessAnswer;
+    if (settings.dismissalsLeft > 0) --settings.dismissalsLeft;
+    engine::Log::Info(std::string("Parlen: terms dialog shown without a window, ") + (accept ? "accepted" : "dismissed"));
+    answer(accept);
   }
 }
 
@@ -91,6 +97,8 @@ void TosDialog::Dispose() {
 void TosDialog::SetPresenter(Presenter presenter) { settings.presenter = std::move(presenter); }
 
 void TosDialog::SetHeadlessAnswer(bool accept) { settings.headlessAnswer = accept; }
+
+void TosDialog::SetHeadlessDismissals(int count) { settings.dismissalsLeft = count > 0 ? count : 0; }
 
 int TosDialog::ShowCount() { return settings.shown; }
 

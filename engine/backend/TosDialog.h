@@ -41,6 +41,8 @@ class TosDialog {
   static void SetPresenter(Presenter presenter);
   // The answer without a presenter (default: accept).
   static void SetHeadlessAnswer(bool accept);
+  // Without a presenter, the next `count` showings are dismissed before the headless answer.
+  static void SetHeadlessDismissals(int count);
   // Showings since start (or the last reset).
   static int ShowCount();
   static void ResetForTests();

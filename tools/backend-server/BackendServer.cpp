@@ -415,6 +415,13 @@ void BackendServer::Route() {
   http_->Post(std::string(P::kTermsAcceptPath), guard([this, locked](const Request& req, Response& res) {
                 Send(res, locked([&](ServerState& s) { return s.Terms(Bearer(req), true); }));
               }));
+  http_->Get(std::string(P::kTermsPagePath), guard([](const Request&, Response& res) {
+               res.set_content(
+                   "<html><body><h1>Terms of Service</h1><p>This is the local development back-end. It keeps your "
+                   "player id, your profile fields and the analytics events the game sends, and nothing else. "
+                   "Accepting lets the game open your career.</p></body></html>",
+                   "text/html");
+             }));
   http_->Get(std::string(P::kSurveyPrefix) + "([0-9a-f]+)", guard([this, locked](const Request& req, Response& res) {
                bool done = locked([&](ServerState& s) { return s.CompleteSurvey(req.matches[1].str()); });
                res.status = done ? 200 : 404;

@@ -16,6 +16,7 @@
 #include "services/parlen/ParlenSessionService.h"
 #include "services/parlen/ZorvikParlenInstaller.h"
 #include "tests/engine/backend/BackendFixture.h"
+#include "tests/support/TaskRunner.h"
 
 namespace duz::test {
 
@@ -68,6 +69,23 @@ class ParlenFixture : public BackendFixture {
       if (server_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
+  }
+
+  // Runs the task to its end, frame by frame (`dt` each), and gives its value; fails the test
+  // when it has not ended after `frames` frames or ended with an exception.
+  template <class T>
+  T Await(engine::Task<T> task, int frames = 3000, float dt = GameTestContext::kFrame) {
+    auto out = std::make_shared<task_runner_detail::Outcome<T>>();
+    engine::RunDetached(task_runner_detail::Capture(std::move(task), out));
+    EXPECT_TRUE(FramesUntil([out] { return out->done; }, frames, dt)) << "the task did not end";
+    if (out->error) {
+      try {
+        std::rethrow_exception(out->error);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << "the task failed: " << e.what();
+      }
+    }
+    if constexpr (!std::is_void_v<T>) return out->value ? std::move(*out->value) : T{};
   }
 
   // Starts the session and waits until it is ready.
