@@ -168,6 +168,15 @@ const std::vector<OptionSpec>& Specs() {
          return true;
        },
        "a number from 0 to 1"},
+      {"--terms-dismiss", "N",
+       "without a window, the back-end's terms dialog is dismissed N times before it is accepted (default 0)",
+       [](Options& o, const std::vector<std::string>& v) {
+         std::int64_t n;
+         if (!engine::Invariant::TryParseLong(v[0], n) || n < 0 || n > 1000) return false;
+         o.termsDismissals = static_cast<int>(n);
+         return true;
+       },
+       "a whole number from 0 to 1000"},
       {"--latest-app-version", "VERSION",
        "the latest version the framework's update gate compares with (default: the settings' value)",
        [](Options& o, const std::vector<std::string>& v) {

@@ -38,6 +38,7 @@ struct Options {
   std::optional<std::uint32_t> autoplaySeed;
   float autoplaySkill = 0.8f;
   std::optional<std::string> latestAppVersion;
+  int termsDismissals = 0;
 };
 
 // Parses the program's arguments. On a bad argument returns nothing and sets `error`.

@@ -20,11 +20,13 @@
 #include "app/WindowSize.h"
 #include "content/Content.h"
 #include "content/ads/AdPlaceholderPresenter.h"
+#include "content/TermsDialogContent.h"
 #include "core/save/ApplicationTracker.h"
 #include "core/save/SaveService.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/backend/Application.h"
+#include "engine/backend/TosDialog.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -174,8 +176,10 @@ int Run(const Options& options) {
     error = "no display";
   }
   bool stops = options.frames || options.seconds;
-  // Headless with no end would spin a core for nothing: it keeps to real time then.
-  bool realtime = options.realtime || (!window && !stops);
+  // Headless with no end would spin a core for nothing: it keeps to real time then. A back-end
+  // answers in real time, so a run against one keeps to it too, or the start-up's time-outs
+  // would pass before any answer could come.
+  bool realtime = options.realtime || (!window && !stops) || options.backend.has_value();
   std::string mode;
   if (!window && !(options.headless && stops)) {
     std::string why = options.headless ? "headless" : error == "no display" ? "no display" : "no window (" + error + ")";
@@ -224,6 +228,9 @@ int Run(const Options& options) {
 
   content::RegisterAll();
   if (options.latestAppVersion) ApplyLatestAppVersion(*options.latestAppVersion);
+  // The terms dialog is the game's own modal in a window; without one it is answered by the option.
+  if (window) content::TermsDialogContent::Install();
+  Parlen::TosDialog::SetHeadlessDismissals(options.termsDismissals);
   content::Boot();
   // The debug options panel, hidden until F1 or five taps in the top-right corner.
   engine::DebugPanel::Install();

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/BackendDebugOptions.h"
 #include "content/CoreServicesContent.h"
 #include "content/career/CareerAssets.h"
 #include "content/characters/OpponentTeams.h"
@@ -39,6 +40,9 @@ void RegisterAll() {
   levels::RegisterDraftLevels();
 }
 
-void Boot() { engine::SceneManager::LoadScene(kFirstScene); }
+void Boot() {
+  BackendDebugOptions::Install();
+  engine::SceneManager::LoadScene(kFirstScene);
+}
 
 }  // namespace content

@@ -30,6 +30,7 @@ const MenuBot::Option* Choose(BotContext& context, const MenuBot::Screen& screen
 
 const std::vector<MenuBot::Screen>& MenuBot::Screens() {
   static const std::vector<Screen> screens = {
+      {"terms", {{"Accept Button", 1.0f}}},
       {"profile", {{"Back Button", 1.0f}}},
       {"popup", {{"Close Button", 1.0f}}},
       {"vip offer", {{"VIP Play Button", 0.6f}, {"Lose It Button", 0.4f}}},
