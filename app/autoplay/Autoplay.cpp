@@ -8,6 +8,7 @@
 #include "app/autoplay/PauseBot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/sdk/max/MaxSdk.h"
 
 namespace autoplay {
 
@@ -18,7 +19,8 @@ struct Driver {
   std::vector<std::unique_ptr<Bot>> bots;
 
   void Tick() {
-    if (context.Busy()) return;
+    // Nothing under a full-screen ad can be reached, with or without a window to draw it.
+    if (context.Busy() || engine::MaxSdk::ShownAd()) return;
     for (auto& bot : bots) {
       if (bot->Act(context)) return;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/async/Run.h"
+#include "engine/backend/Application.h"
 #include "engine/di/DiContainer.h"
 #include "framework/common/ExpBackoff.h"
 #include "framework/common/ZorvikLog.h"
@@ -61,12 +62,12 @@ class ParlenFixture : public BackendFixture {
     return Resolve<RuzaduVaved::Framework::Backend::ParlenSessionService>();
   }
 
-  // Frames (and, with a server, a millisecond of real time each) until `done` holds.
+  // Frames (and, with a back-end, a millisecond of real time each) until `done` holds.
   bool FramesUntil(const std::function<bool()>& done, int frames = 3000, float dt = GameTestContext::kFrame) {
     for (int i = 0; i < frames; ++i) {
       ctx_.Frame(dt);
       if (done()) return true;
-      if (server_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (server_ || !Parlen::Application::ServerUrl().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
   }

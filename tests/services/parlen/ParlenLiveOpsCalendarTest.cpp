@@ -101,6 +101,8 @@ TEST_F(ParlenLiveOpsCalendarTest, AnErrorAnswerThatReadsAsACalendarIsNotStored) 
   EXPECT_TRUE(Calendar()->Calendars().empty());
   EXPECT_EQ(engine::PlayerPrefs::GetString(ParlenLiveOpsCalendar::kCacheKey, "none"), "none");
   EXPECT_TRUE(ctx_.log().Has(R"(Got Result From Server : {"calendarId": "summer")", true));
+  // The client's kept-alive connections would hold the server's stop for their time-out.
+  Parlen::Application::Shutdown();
   fake.stop();
   serving.join();
 }
