@@ -1,31 +1,16 @@
-#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <vector>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/BenchSupport.h"
 #include "engine/async/Run.h"
 #include "engine/async/Task.h"
 #include "engine/async/Waits.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-
-// Counts heap allocations, to show that resuming waits allocates nothing per task.
-namespace {
-std::atomic<long> allocations{0};
-}
-// The replaced operators pair malloc and free, which GCC cannot see through.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -49,13 +34,78 @@ struct Owner : engine::Behaviour {
 
 void Frames(benchmark::State& state, engine::Engine& e) {
   for (int i = 0; i < 3; ++i) e.Step(kFrame);  // settle the lists' capacity
-  long before = allocations.load();
+  long before = duz::bench::Allocations().load();
   std::int64_t frames = 0;
   for (auto _ : state) {
     e.Step(kFrame);
     ++frames;
   }
-  state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+  state.counters["allocs/frame"] = duz::bench::PerFrame(before, frames);
+}
+
+// The floors: bare coroutines resumed by a plain loop, each parking its handle where the loop
+// finds it: a list for the next frame, a heap of due times for delays.
+struct Bare {
+  struct promise_type {
+    Bare get_return_object() { return {}; }
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    std::suspend_never final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { std::terminate(); }
+  };
+};
+
+struct BareLoop {
+  std::vector<std::coroutine_handle<>> next, now;
+  struct Delayed {
+    double due;
+    std::coroutine_handle<> handle;
+    bool operator>(const Delayed& o) const { return due > o.due; }
+  };
+  std::vector<Delayed> heap;
+  double time = 0.0;
+
+  void Frame() {
+    time += kFrame;
+    now.swap(next);
+    for (auto h : now) h.resume();
+    now.clear();
+    while (!heap.empty() && heap.front().due <= time) {
+      std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+      auto h = heap.back().handle;
+      heap.pop_back();
+      h.resume();
+    }
+  }
+};
+
+struct NextFrameAwait {
+  BareLoop& loop;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> h) { loop.next.push_back(h); }
+  void await_resume() const noexcept {}
+};
+struct DelayAwait {
+  BareLoop& loop;
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> h) {
+    loop.heap.push_back({loop.time + seconds, h});
+    std::push_heap(loop.heap.begin(), loop.heap.end(), std::greater<>());
+  }
+  void await_resume() const noexcept {}
+};
+
+Bare BareNextFrameLoop(BareLoop& loop) {
+  for (;;) co_await NextFrameAwait{loop};
+}
+Bare BareDelayLoop(BareLoop& loop, double seconds) {
+  for (;;) co_await DelayAwait{loop, seconds};
+}
+
+void BareFrames(benchmark::State& state, BareLoop& loop) {
+  for (int i = 0; i < 3; ++i) loop.Frame();
+  for (auto _ : state) loop.Frame();
 }
 
 }  // namespace
@@ -78,6 +128,14 @@ static void BM_Frame1000NextFrameTasks(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame1000NextFrameTasks)->Unit(benchmark::kMicrosecond);
 
+// Its floor: the loop alone (the bare frames leak, as the tasks above run for ever).
+static void BM_Frame1000NextFrameTasks_Floor(benchmark::State& state) {
+  BareLoop loop;
+  for (int i = 0; i < kTasks; ++i) BareNextFrameLoop(loop);
+  BareFrames(state, loop);
+}
+BENCHMARK(BM_Frame1000NextFrameTasks_Floor)->Unit(benchmark::kMicrosecond);
+
 // 1,000 tasks in Delay loops of 0.1 s to 1 s.
 static void BM_Frame1000DelayTasks(benchmark::State& state) {
   engine::Log::SetConsole(false);
@@ -86,6 +144,13 @@ static void BM_Frame1000DelayTasks(benchmark::State& state) {
   Frames(state, e);
 }
 BENCHMARK(BM_Frame1000DelayTasks)->Unit(benchmark::kMicrosecond);
+
+static void BM_Frame1000DelayTasks_Floor(benchmark::State& state) {
+  BareLoop loop;
+  for (int i = 0; i < kTasks; ++i) BareDelayLoop(loop, 0.1 + 0.9 * static_cast<double>(i) / kTasks);
+  BareFrames(state, loop);
+}
+BENCHMARK(BM_Frame1000DelayTasks_Floor)->Unit(benchmark::kMicrosecond);
 
 // 1,000 tasks owned by 100 components, each resumed every frame (the owner is checked).
 static void BM_Frame1000OwnedTasks(benchmark::State& state) {

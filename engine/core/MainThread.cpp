@@ -1,8 +1,8 @@
 #include "engine/core/MainThread.h"
 
-#include <deque>
 #include <exception>
 #include <mutex>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -13,10 +13,17 @@ std::mutex& Mutex() {
   static std::mutex m;
   return m;
 }
-std::deque<std::function<void()>>& Queue() {
-  static std::deque<std::function<void()>> q;
+using Work = std::vector<std::function<void()>>;
+Work& Queue() {
+  static Work q;
   return q;
 }
+// The storage the frame runs from; swapped with the queue, so that neither is allocated again.
+Work& Running() {
+  static Work r;
+  return r;
+}
+bool draining = false;
 }  // namespace
 
 void MainThread::Post(std::function<void()> work) {
@@ -25,11 +32,14 @@ void MainThread::Post(std::function<void()> work) {
 }
 
 void MainThread::Drain() {
-  std::deque<std::function<void()>> batch;
+  Work nested;
+  Work& batch = draining ? nested : Running();
   {
     std::lock_guard lock(Mutex());
     batch.swap(Queue());
   }
+  const bool outer = !draining;
+  draining = true;
   for (auto& work : batch) {
     try {
       work();
@@ -39,6 +49,8 @@ void MainThread::Drain() {
       Log::Error("main-thread work failed");
     }
   }
+  batch.clear();
+  if (outer) draining = false;
 }
 
 void MainThread::Clear() {

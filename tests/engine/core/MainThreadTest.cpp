@@ -21,3 +21,25 @@ TEST(MainThread, WorkThatThrowsAnythingIsLoggedAndTheRestOfTheQueueRuns) {
   EXPECT_EQ(ctx.log().Messages(LogLevel::Error),
             (std::vector<std::string>{"main-thread work failed", "main-thread work failed: bad answer"}));
 }
+
+TEST(MainThread, WorkPostedByQueuedWorkRunsInTheNextFrameAndANestedDrainRunsItAtOnce) {
+  duz::test::GameTestContext ctx;
+  std::vector<std::string> ran;
+  MainThread::Post([&] {
+    ran.push_back("a");
+    MainThread::Post([&] { ran.push_back("a's"); });
+  });
+  MainThread::Post([&] { ran.push_back("b"); });
+  ctx.Frame();
+  EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
+  MainThread::Post([&] {
+    ran.push_back("c");
+    MainThread::Post([&] { ran.push_back("c's"); });
+    MainThread::Drain();
+  });
+  MainThread::Post([&] { ran.push_back("d"); });
+  ctx.Frame();
+  EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "a's", "c", "c's", "d"}));
+  ctx.Frame();
+  EXPECT_EQ(ran.size(), 6u);
+}
