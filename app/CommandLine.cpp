@@ -177,6 +177,13 @@ const std::vector<OptionSpec>& Specs() {
          return true;
        },
        "a whole number from 0 to 1000"},
+      {"--debug-panel", "CATEGORY", "open the debug options panel on that category at start (F1 opens and closes it)",
+       [](Options& o, const std::vector<std::string>& v) {
+         if (v[0].empty()) return false;
+         o.debugPanel = v[0];
+         return true;
+       },
+       "a category of the panel, such as Game"},
       {"--latest-app-version", "VERSION",
        "the latest version the framework's update gate compares with (default: the settings' value)",
        [](Options& o, const std::vector<std::string>& v) {

@@ -21,6 +21,7 @@
 #include "content/Content.h"
 #include "content/ads/AdPlaceholderPresenter.h"
 #include "content/TermsDialogContent.h"
+#include "core/debug/DuzuvoroDuridDebugOptions.h"
 #include "core/save/ApplicationTracker.h"
 #include "core/save/SaveService.h"
 #include "engine/audio/AudioSystem.h"
@@ -36,6 +37,7 @@
 #include "engine/core/SystemInfo.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/debug/DebugOptions.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/MachineInfo.h"
 #include "engine/sdk/max/MaxSdk.h"
@@ -46,6 +48,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "engine/ui/DebugPanel.h"
+#include "framework/debug/DebugPanelInitializer.h"
 #include "framework/settings/ZorvikFrameworkSettings.h"
 #include "framework/settings/ZorvikFrameworkSettingsRemoteConfigExtension.h"
 
@@ -232,8 +235,14 @@ int Run(const Options& options) {
   if (window) content::TermsDialogContent::Install();
   Parlen::TosDialog::SetHeadlessDismissals(options.termsDismissals);
   content::Boot();
-  // The debug options panel, hidden until F1 or five taps in the top-right corner.
-  engine::DebugPanel::Install();
+  RuzaduVaved::Framework::Debug::DebugPanelInitializer::RunTimeInitialize();
+  engine::DebugOptions::AddContainer(RuzaduVaved::DuzuvoroDuridDebugOptions::Instance());
+  if (options.debugPanel) {
+    if (engine::DebugPanel* panel = engine::DebugPanel::instance()) {
+      panel->ShowCategory(*options.debugPanel);
+      panel->Open();
+    }
+  }
   if (options.autoplay) {
     autoplay::Autoplay::Install({options.autoplaySeed.value_or(seed), options.autoplaySkill}, MiniGameBots());
   }
