@@ -64,6 +64,9 @@ TEST(CommandLine, AcceptsTheOptionsAndRejectsBadValues) {
       {{"--autoplay", "--autoplay-seed", "5", "--autoplay-skill", "0.3"}, true},
       {{"--autoplay-skill", "1.5"}, false},
       {{"--autoplay-seed", "-2"}, false},
+      {{"--terms-dismiss", "2"}, true},
+      {{"--terms-dismiss", "-1"}, false},
+      {{"--terms-dismiss", "1001"}, false},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -119,6 +122,9 @@ TEST(CommandLine, AcceptsTheOptionsAndRejectsBadValues) {
   EXPECT_TRUE(o->autoplay);
   EXPECT_EQ(*o->autoplaySeed, 5u);
   EXPECT_FLOAT_EQ(o->autoplaySkill, 0.3f);
+  o = ParseCommandLine({"--terms-dismiss", "3"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->termsDismissals, 3);
 }
 
 TEST(Runner, HeadlessRunStopsAfterItsFramesAndQuitsCleanly) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/backend/Application.h"
 #include "engine/backend/TosDialog.h"
 #include "engine/backend/TrackingAuthorization.h"
 #include "services/parlen/ParlenAppTransparencyService.h"
@@ -40,6 +41,12 @@ TEST_F(ParlenPrivacyServiceTest, WithoutASessionOrWhenTheDialogCannotBePreparedT
   auto& server = StartServer();
   StartSession();
   server.SetFaults({0, 0.0, 1.0, 0.0});
+  Await(Privacy()->Init());
+  EXPECT_EQ(Parlen::TosDialog::ShowCount(), 0);
+
+  // A server that never answers in time: the request's time-out is the preparation error.
+  Parlen::Application::SetRequestTimeout(0.2);
+  server.SetFaults({1500, 0.0, 0.0, 0.0});
   Await(Privacy()->Init());
   EXPECT_EQ(Parlen::TosDialog::ShowCount(), 0);
 }
