@@ -144,16 +144,18 @@ BasePopup* BuildVipLevel(engine::Transform* holder) {
   engine::Transform* content = card->transform();
   engine::Image* light = KitWidgets::Icon("VIP Light", content, "glow", Palette::Gold, 330.0f, {0.0f, 230.0f});
   light->gameObject()->AddComponent<Spinner>()->secondsPerTurn = 6.0f;
-  KitWidgets::Icon("Rays", light->transform(), "star_outline", Palette::Gold, 300.0f, {});
+  // Small and soft enough that its turning points stay behind the badge, clear of the header.
+  KitWidgets::Icon("Rays", light->transform(), "star_outline",
+                   engine::Color(Palette::Gold.r, Palette::Gold.g, Palette::Gold.b, 0.6f), 220.0f, {});
   popup->vipLight = light->gameObject();
   MenuWidgets::Badge(content, "icon_crown", Palette::Special, 130.0f, {0.0f, 230.0f});
   popup->headerText =
-      KitWidgets::Label("Header", content, "VIP LEVEL", 40.0f, Palette::Special, {420.0f, 56.0f}, {0.0f, 120.0f});
+      KitWidgets::Label("Header", content, "VIP LEVEL", 40.0f, Palette::Special, {420.0f, 56.0f}, {0.0f, 100.0f});
   engine::Text* explanation = KitWidgets::Label("Explanation", content, "", 24.0f, Palette::TextMuted,
-                                                {400.0f, 70.0f}, {0.0f, 60.0f}, false);
+                                                {400.0f, 70.0f}, {0.0f, 42.0f}, false);
   explanation->SetWordWrapping(true);
   popup->explanation = explanation;
-  engine::Image* frame = KitWidgets::Card("Picture Frame", content, {200.0f, 150.0f}, {0.0f, -55.0f},
+  engine::Image* frame = KitWidgets::Card("Picture Frame", content, {200.0f, 150.0f}, {0.0f, -62.0f},
                                           Palette::PanelMuted);
   frame->SetRaycastTarget(false);
   popup->levelImage = KitWidgets::Icon("Level Image", frame->transform(), "icon_trophy", Palette::Gold, 120.0f, {});
