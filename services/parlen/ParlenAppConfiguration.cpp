@@ -49,7 +49,7 @@ engine::Task<> ParlenAppConfiguration::Init() {
                             engine::Invariant::ToString(engine::Time::realtimeSinceStartupAsDouble() - started));
     co_return;
   }
-  ZorvikLog::LogW(TAG, "Parlen AppConfiguration Fetch Exception. " + TextOf(failure));
+  ZorvikLog::Log(TAG, "Parlen AppConfiguration Fetch Exception. " + TextOf(failure));
   ApplyCache();
 }
 
@@ -68,7 +68,7 @@ engine::Task<> ParlenAppConfiguration::Fetch() {
       [this, weak](::Parlen::AppConfiguration::ErrorCode, const std::string& message) {
         if (!weak.lock()) return;
         if (!pending.SetException(std::runtime_error(message))) {
-          ZorvikLog::LogW(TAG, "Parlen AppConfiguration Fetch Exception. " + message);
+          ZorvikLog::Log(TAG, "Parlen AppConfiguration Fetch Exception. " + message);
         }
       });
   co_await waiting.Task();

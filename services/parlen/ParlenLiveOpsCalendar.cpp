@@ -100,7 +100,7 @@ engine::Task<> ParlenLiveOpsCalendar::Init() {
     ZorvikLog::Log(TAG, "Fetch Duration: " +
                             engine::Invariant::ToString(engine::Time::realtimeSinceStartupAsDouble() - started));
   } else {
-    ZorvikLog::LogW(TAG, "Parlen ParlenLiveOpsCalendar Fetch Exception. " + failure);
+    ZorvikLog::Log(TAG, "Parlen ParlenLiveOpsCalendar Fetch Exception. " + failure);
   }
 }
 
