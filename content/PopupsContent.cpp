@@ -1,5 +1,6 @@
 #include "content/PopupsContent.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,14 +9,21 @@
 #include "content/MenuWidgets.h"
 #include "content/Spinner.h"
 #include "content/career/CareerWidgets.h"
+#include "content/career/PlayerCharacter.h"
+#include "content/characters/PlayerCharacterContent.h"
+#include "content/characters/TeamUniformContent.h"
 #include "content/kit/ui/Palette.h"
 #include "content/widgets/KitWidgets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -179,10 +187,52 @@ BasePopup* BuildVipLevel(engine::Transform* holder) {
   return popup;
 }
 
-engine::Text* BioLine(engine::Transform* card, const char* name, float y) {
-  engine::Text* text = KitWidgets::Label(name, card, "", 24.0f, Palette::Text, {400.0f, 32.0f}, {0.0f, y}, false);
+engine::Text* BioLine(engine::Transform* card, const char* name, engine::Vector2 position) {
+  engine::Text* text = KitWidgets::Label(name, card, "", 24.0f, Palette::Text, {320.0f, 32.0f}, position, false);
   text->SetSupportRichText(true);
   return text;
+}
+
+// The profile's picture of the player: the popup puts a copy of him away from the field, where
+// a camera of the copy films him from the front into the picture's texture.
+constexpr engine::Vector2 kPortraitSize{130.0f, 160.0f};
+
+engine::Prefab ProfileRenderCharacter(std::shared_ptr<engine::RenderTexture> target) {
+  return engine::Prefab("Profile Render Character", [target](engine::GameObject& root) {
+    PlayerCharacter::Add(
+        root.transform(),
+        [](kit::CharacterRig& rig) {
+          WearTeamUniform(rig);
+          MakePlayerCharacter(rig);
+        },
+        true);
+    engine::GameObject* eye = engine::GameObject::Create("Portrait Camera", root.transform());
+    eye->transform()->SetLocalPosition({0.0f, 1.42f, 2.4f});
+    eye->transform()->SetLocalEulerAngles({2.0f, 180.0f, 0.0f});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Palette::PanelMuted);
+    camera->SetFieldOfView(30.0f);
+    camera->SetNearClipPlane(0.1f);
+    camera->SetFarClipPlane(12.0f);
+    camera->SetTargetTexture(target);
+  });
+}
+
+void Portrait(CharacterProfilePopup* popup, engine::Transform* card, engine::Vector2 position) {
+  auto target = std::make_shared<engine::RenderTexture>(static_cast<int>(kPortraitSize.x * 2.0f),
+                                                        static_cast<int>(kPortraitSize.y * 2.0f), 24, "Profile Portrait");
+  target->SetAntiAliasing(4);
+  popup->renderCharacter = ProfileRenderCharacter(target);
+  engine::Image* frame = KitWidgets::Card("Portrait", card, kPortraitSize, position, Palette::PanelMuted);
+  frame->SetRaycastTarget(false);
+  engine::RectTransform* inside = engine::UiBuilder::CreateRect("Picture", frame->transform());
+  inside->FillParent();
+  inside->SetOffsetMin({6.0f, 6.0f});
+  inside->SetOffsetMax({-6.0f, -6.0f});
+  auto* picture = inside->gameObject()->AddComponent<engine::RawImage>();
+  picture->SetTexture(target);
+  picture->SetRaycastTarget(false);
 }
 
 BasePopup* BuildProfile(engine::Transform* holder) {
@@ -197,8 +247,11 @@ BasePopup* BuildProfile(engine::Transform* holder) {
       .Wire(popup, &CharacterProfilePopup::BackButton);
   KitWidgets::Label("Title", content, "PROFILE", 40.0f, Palette::Text, {300.0f, 56.0f}, {0.0f, 405.0f});
 
-  engine::InputField* name = engine::UiBuilder::CreateInputField("Name Field", content, "Your name", {380.0f, 64.0f});
-  name->rectTransform()->SetAnchoredPosition({0.0f, 325.0f});
+  // The picture on the left, the name and the bio beside it.
+  Portrait(popup, content, {-160.0f, 265.0f});
+  constexpr float kBesideX = 70.0f;
+  engine::InputField* name = engine::UiBuilder::CreateInputField("Name Field", content, "Your name", {320.0f, 64.0f});
+  name->rectTransform()->SetAnchoredPosition({kBesideX, 318.0f});
   auto* nameFace = name->GetComponent<engine::Image>();
   nameFace->SetSprite("panel_rounded_small");
   nameFace->SetType(engine::Image::Type::Sliced);
@@ -211,9 +264,9 @@ BasePopup* BuildProfile(engine::Transform* holder) {
   name->SetCharacterLimit(16);
   popup->nameInputField = name;
 
-  popup->ageText = BioLine(content, "Age Text", 262.0f);
-  popup->championshipText = BioLine(content, "Championship Text", 230.0f);
-  popup->teamText = BioLine(content, "Team Text", 198.0f);
+  popup->ageText = BioLine(content, "Age Text", {kBesideX, 258.0f});
+  popup->championshipText = BioLine(content, "Championship Text", {kBesideX, 228.0f});
+  popup->teamText = BioLine(content, "Team Text", {kBesideX, 198.0f});
 
   engine::RectTransform* bars = engine::UiBuilder::CreateRect("Stat Bars", content, {440.0f, 412.0f});
   bars->SetAnchoredPosition({0.0f, -20.0f});

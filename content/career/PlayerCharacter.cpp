@@ -10,7 +10,8 @@
 
 namespace content {
 
-engine::GameObject* PlayerCharacter::Add(engine::Transform* parent, const std::function<void(kit::CharacterRig&)>& dress) {
+engine::GameObject* PlayerCharacter::Add(engine::Transform* parent, const std::function<void(kit::CharacterRig&)>& dress,
+                                         bool renderCopy) {
   kit::CharacterLook look;
   look.backNumber = 12;
   look.helmet = false;
@@ -20,7 +21,7 @@ engine::GameObject* PlayerCharacter::Add(engine::Transform* parent, const std::f
   root->SetActive(false);
   if (dress) dress(rig);
   AddOutfitSlots(rig, [](std::string_view id) { return OutfitCategories::Get(id); });
-  root->AddComponent<RuzaduVaved::CharacterUpgradeHandler>();
+  if (!renderCopy) root->AddComponent<RuzaduVaved::CharacterUpgradeHandler>();
   root->SetActive(true);
   return root;
 }

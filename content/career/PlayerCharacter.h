@@ -20,8 +20,11 @@ class PlayerCharacter {
  public:
   static constexpr const char* kName = "Player";
 
-  // `dress` puts the uniform's parts on the rig before the character wakes.
-  static engine::GameObject* Add(engine::Transform* parent, const std::function<void(kit::CharacterRig&)>& dress = {});
+  // `dress` puts the uniform's parts on the rig before the character wakes. A render copy (a
+  // picture of the player on a screen) leaves out the upgrade handler, so that the upgrade
+  // service keeps dressing the player himself.
+  static engine::GameObject* Add(engine::Transform* parent, const std::function<void(kit::CharacterRig&)>& dress = {},
+                                 bool renderCopy = false);
 };
 
 }  // namespace content

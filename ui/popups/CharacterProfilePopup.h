@@ -47,6 +47,9 @@ class CharacterProfilePopup : public BasePopup {
   // Template binding.
   void BackButton();
 
+  // The copy of `renderCharacter` while the popup shows.
+  engine::GameObject* InstantiatedCharacter() const { return instantiatedCharacter.get(); }
+
  protected:
   void Initialize() override;
   void PreAppear() override;

@@ -7,10 +7,15 @@
 
 #include "character/stats/CharacterStatsService.h"
 #include "character/stats/MuscleMassPanelController.h"
+#include "character/upgrades/CharacterUpgradeHandler.h"
+#include "character/upgrades/CharacterUpgradeService.h"
 #include "core/save/SaveService.h"
 #include "content/MenusContent.h"
 #include "content/PopupsContent.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "tests/ui/menus/MenuFlow.h"
@@ -194,6 +199,32 @@ TEST_F(ProfileTest, ShowsTheBioTheBarsAndTheSavedName) {
   engine::Transform* stars = popup->muscleMassPanelController->starParent.get();
   EXPECT_TRUE(stars->IsChildOf(popup->transform()));
   EXPECT_EQ(stars->childCount(), 5);
+}
+
+// The popup's picture is filmed from a copy of the player away from the field; the copy is not
+// the character the upgrades dress, and it goes with the popup.
+TEST_F(ProfileTest, ShowsACopyOfThePlayerOnItsPictureAndLeavesTheUpgradesToTheFieldPlayer) {
+  Start({"warmup"});
+  auto* upgrades = RuzaduVaved::Zorvik::GetService<RuzaduVaved::UpgradeSystem::CharacterUpgradeService>();
+  ASSERT_NE(upgrades, nullptr);
+  RuzaduVaved::CharacterUpgradeHandler* dressed = upgrades->GetCharacterUpgradeHandler();
+  ASSERT_NE(dressed, nullptr);
+  CharacterProfilePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  engine::Ref<engine::GameObject> copy(popup->InstantiatedCharacter());
+  ASSERT_TRUE(copy);
+  auto* camera = copy->GetComponentInChildren<engine::Camera>();
+  auto* picture = popup->GetComponentInChildren<engine::RawImage>();
+  ASSERT_NE(camera, nullptr);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(std::static_pointer_cast<engine::Texture>(camera->targetTexture()), picture->texture());
+  EXPECT_GT(camera->transform()->position().z, 900.0f) << "filmed away from the field";
+  EXPECT_EQ(copy->GetComponentInChildren<RuzaduVaved::CharacterUpgradeHandler>(true), nullptr);
+  EXPECT_EQ(upgrades->GetCharacterUpgradeHandler(), dressed);
+
+  ASSERT_TRUE(TapButton(content::kBackButton));
+  ctx.Seconds(0.5f);
+  EXPECT_FALSE(copy);
 }
 
 TEST_F(ProfileTest, TheNameIsSavedWhicheverWayThePopupGoes) {
