@@ -177,6 +177,14 @@ const std::vector<OptionSpec>& Specs() {
          return true;
        },
        "a whole number from 0 to 1000"},
+      {"--autoplay-levels", "N", "the bot quits the game at the home screen once it has played N levels",
+       [](Options& o, const std::vector<std::string>& v) {
+         std::int64_t n;
+         if (!engine::Invariant::TryParseLong(v[0], n) || n < 1 || n > 100000) return false;
+         o.autoplayLevels = static_cast<int>(n);
+         return true;
+       },
+       "a whole number from 1 to 100000"},
       {"--debug-panel", "CATEGORY", "open the debug options panel on that category at start (F1 opens and closes it)",
        [](Options& o, const std::vector<std::string>& v) {
          if (v[0].empty()) return false;

@@ -37,6 +37,8 @@ struct Options {
   bool autoplay = false;
   std::optional<std::uint32_t> autoplaySeed;
   float autoplaySkill = 0.8f;
+  // 0: the bot plays on until the run ends.
+  int autoplayLevels = 0;
   // The debug panel opens on this category once the game is up.
   std::optional<std::string> debugPanel;
   std::optional<std::string> latestAppVersion;

@@ -244,7 +244,7 @@ int Run(const Options& options) {
     }
   }
   if (options.autoplay) {
-    autoplay::Autoplay::Install({options.autoplaySeed.value_or(seed), options.autoplaySkill}, MiniGameBots());
+    autoplay::Autoplay::Install({options.autoplaySeed.value_or(seed), options.autoplaySkill, options.autoplayLevels}, MiniGameBots());
   }
 
   auto last = Clock::now();

@@ -4,7 +4,9 @@
 
 #include "app/autoplay/BotContext.h"
 #include "app/autoplay/DefaultMiniGameBot.h"
+#include "app/autoplay/LevelLog.h"
 #include "app/autoplay/MenuBot.h"
+#include "app/autoplay/OutfitShopBot.h"
 #include "app/autoplay/PauseBot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -28,17 +30,21 @@ struct Driver {
 };
 }  // namespace
 
-std::vector<std::unique_ptr<Bot>> Autoplay::MakeBots(std::vector<std::unique_ptr<Bot>> miniGameBots) {
-  std::vector<std::unique_ptr<Bot>> bots = std::move(miniGameBots);
+std::vector<std::unique_ptr<Bot>> Autoplay::MakeBots(const AutoplayOptions& options,
+                                                    std::vector<std::unique_ptr<Bot>> miniGameBots) {
+  std::vector<std::unique_ptr<Bot>> bots;
+  bots.push_back(std::make_unique<LevelLog>(options.levels));
+  for (auto& bot : miniGameBots) bots.push_back(std::move(bot));
   bots.push_back(std::make_unique<PauseBot>());
   bots.push_back(std::make_unique<DefaultMiniGameBot>());
+  bots.push_back(std::make_unique<OutfitShopBot>());
   bots.push_back(std::make_unique<MenuBot>());
   return bots;
 }
 
 void Autoplay::Install(const AutoplayOptions& options, std::vector<std::unique_ptr<Bot>> miniGameBots) {
   auto driver = std::make_shared<Driver>(options);
-  driver->bots = MakeBots(std::move(miniGameBots));
+  driver->bots = MakeBots(options, std::move(miniGameBots));
   engine::Engine::current().AddHook(engine::Phase::FrameEnd, [driver] { driver->Tick(); });
   engine::Log::Info("autoplay: seed " + std::to_string(options.seed) + ", skill " + std::to_string(options.skill));
 }

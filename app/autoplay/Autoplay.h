@@ -17,8 +17,9 @@ class Autoplay {
   static void Install(const AutoplayOptions& options, std::vector<std::unique_ptr<Bot>> miniGameBots = {});
 
  private:
-  // The mini games' bots first, then the default mini games', the menus last.
-  static std::vector<std::unique_ptr<Bot>> MakeBots(std::vector<std::unique_ptr<Bot>> miniGameBots);
+  // The level log first (it only watches), the mini games' bots, the default mini games', the shop, the menus last.
+  static std::vector<std::unique_ptr<Bot>> MakeBots(const AutoplayOptions& options,
+                                                    std::vector<std::unique_ptr<Bot>> miniGameBots);
 };
 
 }  // namespace autoplay

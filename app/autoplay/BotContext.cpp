@@ -68,6 +68,8 @@ bool BotContext::Tap(engine::Button* button) {
 
 void BotContext::TapAt(engine::Vector2 point) { tap_ = engine::InputScript().Tap(point).Play(); }
 
+void BotContext::Press(engine::KeyCode key) { tap_ = engine::InputScript().Key(key).Play(); }
+
 engine::Vector2 BotContext::ScreenCentre(const engine::Component* ui) { return ui ? Centre(ui) : engine::Vector2(); }
 
 bool Patience::Ready(const void* target, float now, float seconds) {

@@ -5,6 +5,7 @@
 
 #include "app/autoplay/AutoplayOptions.h"
 #include "engine/input/InputScriptHandle.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ class BotContext {
   bool Tap(engine::Button* button);
   // Taps a screen point, wherever it is (for games that take a touch anywhere).
   void TapAt(engine::Vector2 point);
+  // Presses and releases a key of the device's keyboard.
+  void Press(engine::KeyCode key);
   // The screen point at the centre of a UI object's rectangle.
   static engine::Vector2 ScreenCentre(const engine::Component* ui);
   // A tap is still under way.
