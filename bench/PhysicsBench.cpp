@@ -1,15 +1,24 @@
-#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
+
+#include "bench/BenchSupport.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/ITriggerHandler.h"
+#include "engine/physics/ITriggerHandler2D.h"
+#include "engine/physics/Physics2DWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace {
@@ -79,4 +88,211 @@ void BM_FixedStep100Bodies20Triggers(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedStep100Bodies20Triggers)->Unit(benchmark::kMicrosecond);
 
+// Its floor: the same scene written directly on Bullet, with the same solver settings, the
+// triggers' overlaps read from the manifolds after each step.
+void BM_FixedStep100Bodies20Triggers_Floor(benchmark::State& state) {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher(&config);
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
+  world.setGravity({0, -9.81f, 0});
+  world.getSolverInfo().m_restitutionVelocityThreshold = 2.0f;
+  world.getSolverInfo().m_numIterations = 6;
+  std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  std::vector<std::unique_ptr<btRigidBody>> all;
+  auto make = [&](btCollisionShape* shape, float mass, const btVector3& at) {
+    shapes.emplace_back(shape);
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    info.m_startWorldTransform.setIdentity();
+    info.m_startWorldTransform.setOrigin(at);
+    all.push_back(std::make_unique<btRigidBody>(info));
+    btRigidBody* b = all.back().get();
+    b->setSleepingThresholds(0.1f, 0.1f);
+    world.addRigidBody(b);
+    return b;
+  };
+  auto start = [](int i) {
+    Vector3 p = Start(i);
+    return btVector3(p.x, p.y, p.z);
+  };
+  make(new btBoxShape({20, 0.5f, 20}), 0, {0, -0.5f, 0});
+  std::vector<btRigidBody*> bodies;
+  for (int i = 0; i < 100; ++i) {
+    btCollisionShape* shape = i % 2 ? static_cast<btCollisionShape*>(new btSphereShape(0.4f)) : new btBoxShape({0.4f, 0.4f, 0.4f});
+    bodies.push_back(make(shape, 1.0f, start(i)));
+  }
+  std::vector<btRigidBody*> triggers;
+  for (int i = 0; i < 20; ++i) {
+    btRigidBody* t = make(new btBoxShape({0.75f, 1.5f, 0.75f}), 0, {0, 1, 0});
+    t->setCollisionFlags(t->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT |
+                         btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    t->setActivationState(DISABLE_DEACTIVATION);
+    triggers.push_back(t);
+  }
+  int step = 0;
+  long overlaps = 0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < triggers.size(); ++i) {
+      float phase = step * 0.04f + static_cast<float>(i);
+      btTransform pose;
+      pose.setIdentity();
+      pose.setOrigin({std::sin(phase) * 6.0f, 1.0f, static_cast<float>(i) * 0.5f - 5.0f});
+      triggers[i]->setWorldTransform(pose);
+    }
+    world.stepSimulation(0.02f, 0, 0.02f);
+    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+      btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+      bool trigger = manifold->getBody0()->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE ||
+                     manifold->getBody1()->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE;
+      if (!trigger) continue;
+      for (int k = 0; k < manifold->getNumContacts(); ++k) {
+        if (manifold->getContactPoint(k).getDistance() <= 0.0f) {
+          ++overlaps;
+          break;
+        }
+      }
+    }
+    if (++step % 150 == 0) {
+      state.PauseTiming();
+      for (std::size_t i = 0; i < bodies.size(); ++i) {
+        btTransform pose;
+        pose.setIdentity();
+        pose.setOrigin(start(static_cast<int>(i)));
+        bodies[i]->setWorldTransform(pose);
+        bodies[i]->setLinearVelocity({0, 0, 0});
+        bodies[i]->setAngularVelocity({0, 0, 0});
+        bodies[i]->activate(true);
+      }
+      state.ResumeTiming();
+    }
+  }
+  benchmark::DoNotOptimize(overlaps);
+  for (auto& b : all) world.removeRigidBody(b.get());
+}
+BENCHMARK(BM_FixedStep100Bodies20Triggers_Floor)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
+
+namespace {
+class Counter2D : public Behaviour, public ITriggerHandler2D {
+ public:
+  int events = 0;
+  void OnTriggerEnter2D(Collider2D*) override { ++events; }
+  void OnTriggerStay2D(Collider2D*) override { ++events; }
+  void OnTriggerExit2D(Collider2D*) override { ++events; }
+};
+Vector2 Start2D(int i) { return {(i % 25) * 0.9f - 11.0f, 0.6f + static_cast<float>(i / 25) * 1.0f}; }
+}  // namespace
+
+// The 2D counterpart: 100 boxes and balls falling onto a floor in four layers, 20 kinematic
+// sensors sweeping through them, dropped again every 3 s.
+static void BM_FixedStep2D100Bodies20Triggers(benchmark::State& state) {
+  Log::SetConsole(false);
+  Engine e;
+  GameObject* floor = GameObject::Create("floor");
+  floor->transform()->SetPosition({0, -0.5f, 0});
+  floor->AddComponent<BoxCollider2D>()->SetSize({40, 1});
+  std::vector<Rigidbody2D*> bodies;
+  for (int i = 0; i < 100; ++i) {
+    GameObject* go = GameObject::Create("body");
+    go->transform()->SetPosition(Start2D(i));
+    if (i % 2) {
+      go->AddComponent<CircleCollider2D>()->SetRadius(0.4f);
+    } else {
+      go->AddComponent<BoxCollider2D>()->SetSize({0.8f, 0.8f});
+    }
+    bodies.push_back(go->AddComponent<Rigidbody2D>());
+  }
+  std::vector<Rigidbody2D*> triggers;
+  for (int i = 0; i < 20; ++i) {
+    GameObject* go = GameObject::Create("trigger");
+    auto* box = go->AddComponent<BoxCollider2D>();
+    box->SetSize({1.5f, 3.0f});
+    box->SetIsTrigger(true);
+    auto* rb = go->AddComponent<Rigidbody2D>();
+    rb->SetIsKinematic(true);
+    go->AddComponent<Counter2D>();
+    triggers.push_back(rb);
+  }
+  Physics2DWorld& world = Physics2DWorld::Get();
+  int step = 0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < triggers.size(); ++i) {
+      float phase = step * 0.04f + static_cast<float>(i);
+      triggers[i]->transform()->SetPosition({std::sin(phase) * 11.0f, 1.0f + static_cast<float>(i % 4), 0});
+    }
+    world.Step(0.02f);
+    world.DispatchEvents();
+    if (++step % 150 == 0) {
+      state.PauseTiming();
+      for (std::size_t i = 0; i < bodies.size(); ++i) {
+        bodies[i]->transform()->SetPosition(Start2D(static_cast<int>(i)));
+        bodies[i]->SetVelocity(Vector2::zero());
+        bodies[i]->SetAngularVelocity(0.0f);
+      }
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_FixedStep2D100Bodies20Triggers)->Unit(benchmark::kMicrosecond);
+
+// Its floor, written directly on Box2D: the same bodies and iterations, the sensors' touching
+// contacts read from the contact list after each step.
+static void BM_FixedStep2D100Bodies20Triggers_Floor(benchmark::State& state) {
+  b2World world(b2Vec2(0.0f, -9.81f));
+  auto make = [&](b2BodyType type, Vector2 at, const b2Shape& shape, bool sensor) {
+    b2BodyDef def;
+    def.type = type;
+    def.position.Set(at.x, at.y);
+    b2Body* body = world.CreateBody(&def);
+    b2FixtureDef fixture;
+    fixture.shape = &shape;
+    fixture.density = 1.0f;
+    fixture.isSensor = sensor;
+    body->CreateFixture(&fixture);
+    return body;
+  };
+  b2PolygonShape ground;
+  ground.SetAsBox(20, 0.5f);
+  make(b2_staticBody, {0, -0.5f}, ground, false);
+  b2PolygonShape box;
+  box.SetAsBox(0.4f, 0.4f);
+  b2CircleShape ball;
+  ball.m_radius = 0.4f;
+  std::vector<b2Body*> bodies;
+  for (int i = 0; i < 100; ++i) {
+    bodies.push_back(make(b2_dynamicBody, Start2D(i), i % 2 ? static_cast<const b2Shape&>(ball) : box, false));
+  }
+  b2PolygonShape sensor;
+  sensor.SetAsBox(0.75f, 1.5f);
+  std::vector<b2Body*> triggers;
+  for (int i = 0; i < 20; ++i) triggers.push_back(make(b2_kinematicBody, {0, 1}, sensor, true));
+  int step = 0;
+  long touching = 0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < triggers.size(); ++i) {
+      float phase = step * 0.04f + static_cast<float>(i);
+      triggers[i]->SetTransform(b2Vec2(std::sin(phase) * 11.0f, 1.0f + static_cast<float>(i % 4)), 0.0f);
+    }
+    world.Step(0.02f, 8, 3);
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+      if (c->IsTouching() && (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor())) ++touching;
+    }
+    if (++step % 150 == 0) {
+      state.PauseTiming();
+      for (std::size_t i = 0; i < bodies.size(); ++i) {
+        Vector2 at = Start2D(static_cast<int>(i));
+        bodies[i]->SetTransform(b2Vec2(at.x, at.y), 0.0f);
+        bodies[i]->SetLinearVelocity(b2Vec2(0, 0));
+        bodies[i]->SetAngularVelocity(0.0f);
+        bodies[i]->SetAwake(true);
+      }
+      state.ResumeTiming();
+    }
+  }
+  benchmark::DoNotOptimize(touching);
+}
+BENCHMARK(BM_FixedStep2D100Bodies20Triggers_Floor)->Unit(benchmark::kMicrosecond);

@@ -1,19 +1,24 @@
-#include <benchmark/benchmark.h>
-
 #include <string>
+#include <vector>
+
+#include "bench/BenchSupport.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputFeed.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -21,14 +26,14 @@
 
 namespace {
 
-// A screen of 100 rows, each a horizontal layout of an icon, a label, a value and a button with
-// its label: 500 elements under one vertical layout.
+// A screen of rows (100 unless told), each a horizontal layout of an icon, a label, a value and
+// a button with its label: 500 elements under one vertical layout.
 struct Screen500 {
   engine::Engine engine;
   engine::RectTransform* list = nullptr;
   engine::EventSystem* events = nullptr;
 
-  Screen500() {
+  explicit Screen500(int rows = 100) {
     engine::Log::SetConsole(false);
     engine::Screen::SetSize(1080, 1920);
     engine::Canvas* canvas = engine::UiBuilder::CreateCanvas("Canvas");
@@ -37,9 +42,10 @@ struct Screen500 {
     list->FillParent();
     auto* vertical = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     vertical->SetChildForceExpandHeight(false);
-    for (int i = 0; i < 100; ++i) {
-      engine::RectTransform* row = engine::UiBuilder::CreateRect("Row", list, {100, 18});
-      row->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(18);
+    const float height = 1800.0f / static_cast<float>(rows);
+    for (int i = 0; i < rows; ++i) {
+      engine::RectTransform* row = engine::UiBuilder::CreateRect("Row", list, {100, height});
+      row->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(height);
       auto* horizontal = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
       horizontal->SetSpacing(4);
       engine::RectTransform* icon = engine::UiBuilder::CreateRect("Icon", row, {18, 18});
@@ -94,3 +100,51 @@ static void BM_FrameWithOneTextChange500(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameWithOneTextChange500)->Unit(benchmark::kMicrosecond);
+
+// A raycast at a point over a screen of 100 or 400 rows (500 or 2,000 elements).
+static void BM_HitTest(benchmark::State& state) {
+  Screen500 s(static_cast<int>(state.range(0)));
+  std::vector<engine::RaycastResult> hits;
+  engine::PointerEventData data(s.events);
+  float y = 0;
+  for (auto _ : state) {
+    y = y > 1900 ? 0 : y + 37;
+    data.position = {900, y};
+    s.events->RaycastAll(data, hits);
+    benchmark::DoNotOptimize(hits.data());
+  }
+}
+BENCHMARK(BM_HitTest)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+// Its floor: the same rectangles as plain records of an inverse matrix and a rectangle, tested
+// back to front.
+static void BM_HitTest_Floor(benchmark::State& state) {
+  struct Target {
+    engine::Matrix4x4 toLocal;
+    engine::Rect rect;
+    void* object;
+  };
+  std::vector<Target> targets;
+  {
+    Screen500 s(static_cast<int>(state.range(0)));
+    std::vector<engine::RectTransform*> rects;
+    for (engine::Transform* t : s.list->GetComponentsInChildren<engine::Transform>()) {
+      if (auto* g = t->GetComponent<engine::Graphic>(); g && g->raycastTarget()) {
+        auto* rt = static_cast<engine::RectTransform*>(t);
+        targets.push_back({rt->worldToLocalMatrix(), rt->rect(), rt});
+      }
+    }
+  }
+  std::vector<void*> hits;
+  float y = 0;
+  for (auto _ : state) {
+    y = y > 1900 ? 0 : y + 37;
+    hits.clear();
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
+      engine::Vector3 local = it->toLocal.MultiplyPoint3x4({900, y, 0});
+      if (it->rect.Contains({local.x, local.y})) hits.push_back(it->object);
+    }
+    benchmark::DoNotOptimize(hits.data());
+  }
+}
+BENCHMARK(BM_HitTest_Floor)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);

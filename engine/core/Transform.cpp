@@ -36,8 +36,18 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
       worldRotation_ = localRotation_;
     }
     dirty_ = false;
+    inverseValid_ = false;
   }
   return localToWorld_;
+}
+
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+  const Matrix4x4& toWorld = localToWorldMatrix();
+  if (!inverseValid_) {
+    worldToLocal_ = toWorld.inverse();
+    inverseValid_ = true;
+  }
+  return worldToLocal_;
 }
 
 void Transform::SetLocalPosition(Vector3 v) {

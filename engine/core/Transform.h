@@ -55,7 +55,8 @@ class Transform : public Component {
   void SetPositionAndRotation(Vector3 p, Quaternion q);
   Vector3 lossyScale() const;
   const Matrix4x4& localToWorldMatrix() const;
-  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  // Inverted once per change of the pose, not per call (hit tests ask it of every element).
+  const Matrix4x4& worldToLocalMatrix() const;
 
   Vector3 forward() const { return rotation() * Vector3::forward(); }
   Vector3 right() const { return rotation() * Vector3::right(); }
@@ -101,7 +102,9 @@ class Transform : public Component {
   std::vector<Transform*> children_;
   mutable Matrix4x4 localToWorld_;
   mutable Quaternion worldRotation_;
+  mutable Matrix4x4 worldToLocal_;
   mutable bool dirty_ = true;
+  mutable bool inverseValid_ = false;
   bool hasChanged_ = true;
 };
 

@@ -60,6 +60,12 @@ class ContactTracker {
     previous_.swap(current_);
   }
 
+  // Forgets every pair, without exits.
+  void Reset() {
+    previous_.clear();
+    points_.clear();
+  }
+
   // Forgets every pair of a collider that leaves the simulation; it gets no exit.
   void Remove(const C* c) {
     std::erase_if(previous_, [c](const Pair& p) { return p.a == c || p.b == c; });

@@ -415,6 +415,13 @@ void Physics2DWorld::WriteBack() {
 void Physics2DWorld::CollectContacts() {
   auto& raw = impl_->raw;
   raw.clear();
+  // With no handler anywhere, nothing is gathered; pairs touching when one comes enter anew.
+  const bool solidHeard = ICollisionHandler2D::anyAlive();
+  if (!solidHeard && !ITriggerHandler2D::anyAlive()) {
+    tracker_.Reset();
+    events_.clear();
+    return;
+  }
   for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching() || !contact->IsEnabled()) continue;
     Collider2D* ca = ColliderOf(contact->GetFixtureA());
@@ -423,7 +430,7 @@ void Physics2DWorld::CollectContacts() {
     bool swap = !Tracker::Orders(ca, cb);
     Impl::Raw r{swap ? cb : ca, swap ? ca : cb,
                 contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor(), 0, {}};
-    if (!r.trigger) {
+    if (!r.trigger && solidHeard) {
       b2WorldManifold wm;
       contact->GetWorldManifold(&wm);
       const b2Manifold* m = contact->GetManifold();
@@ -470,6 +477,7 @@ void Physics2DWorld::DispatchEvents() {
   const auto& points = tracker_.points();
   for (std::size_t i = 0; i < events_.size(); ++i) {
     const Tracker::Event ev = events_[i];
+    if (!ev.pair.trigger && !ICollisionHandler2D::anyAlive()) continue;
     std::span<const ContactPoint2D> forA(points.data() + ev.pair.first, ev.pair.count);
     Deliver(ev.phase, ev.pair.a, ev.pair.b, ev.pair.trigger, forA);
     mirrored_.clear();

@@ -25,6 +25,13 @@ std::array<GameObject*, 2> Targets(Collider* c) {
 }  // namespace
 
 void PhysicsContacts::Collect(btDispatcher* dispatcher) {
+  // With no handler anywhere, nothing is gathered; pairs touching when one comes enter anew.
+  const bool solidHeard = ICollisionHandler::anyAlive();
+  if (!solidHeard && !ITriggerHandler::anyAlive()) {
+    tracker_.Reset();
+    events_.clear();
+    return;
+  }
   tracker_.Begin();
   std::vector<ContactPoint>& points = tracker_.points();
   struct Group {
@@ -49,6 +56,7 @@ void PhysicsContacts::Collect(btDispatcher* dispatcher) {
       Collider* c1 = PhysicsWorld::ColliderOf(o1, nullptr, pt.m_index1);
       if (!c0 || !c1 || c0 == c1) continue;
       bool trigger = c0->isTrigger() || c1->isTrigger();
+      if (!trigger && !solidHeard) continue;
       if (pt.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
       int g = 0;
       while (g < used && !(groups[g].c0 == c0 && groups[g].c1 == c1)) ++g;

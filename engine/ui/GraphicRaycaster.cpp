@@ -1,6 +1,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 
 #include <climits>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -49,15 +50,22 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
   int sortingOrder = c->sortingOrder();
   const auto& elements = root->elements();
   std::size_t first = results.size();
+  // One ray for every element, met in each element's own space through its kept inverse.
+  Vector3 origin, direction;
+  RectTransformUtility::ScreenPointToRay(camera, screenPoint, origin, direction);
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
     if (it->raycaster != this) continue;
     Graphic* g = it->graphic;
     if (!g->raycastTarget()) continue;
     const RectTransform* rt = g->rectTransform();
-    Vector3 world;
-    if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, screenPoint, camera, world)) continue;
-    Vector3 local = rt->InverseTransformPoint(world);
-    if (!rt->rect().Contains({local.x, local.y})) continue;
+    const Matrix4x4& toLocal = rt->worldToLocalMatrix();
+    Vector3 o = toLocal.MultiplyPoint3x4(origin);
+    Vector3 d = toLocal.MultiplyVector(direction);
+    if (std::fabs(d.z) < 1e-8f) continue;
+    float t = -o.z / d.z;
+    if (t < 0.0f) continue;
+    if (!rt->rect().Contains({o.x + d.x * t, o.y + d.y * t})) continue;
+    Vector3 world = origin + direction * t;
     if (ignoreReversedGraphics_) {
       Vector3 facing = camera ? camera->transform()->forward() : Vector3::forward();
       if (Vector3::Dot(rt->rotation() * Vector3::forward(), facing) <= 0.0f) continue;

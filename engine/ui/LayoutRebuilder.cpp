@@ -50,17 +50,18 @@ void PerformCalculation(RectTransform* rect, Fn&& action) {
 template <class Fn>
 void PerformControl(RectTransform* rect, Fn&& action) {
   if (!rect || !rect->gameObject()->activeInHierarchy()) return;
-  std::vector<UIBehaviour*> controllers;
-  for (UIBehaviour* b : rect->behaviours()) {
-    if (b->asLayoutController() && b->usable()) controllers.push_back(b);
-  }
-  if (controllers.empty()) return;
-  // Self controllers size this rectangle before groups place its children in it.
-  for (UIBehaviour* b : controllers) {
-    if (b->isLayoutSelfController()) action(*b->asLayoutController());
-  }
-  for (UIBehaviour* b : controllers) {
-    if (!b->isLayoutSelfController()) action(*b->asLayoutController());
+  if (!HasController(rect)) return;
+  // Self controllers size this rectangle before groups place its children in it. By index, up
+  // to the controllers there were at first: one that adds a component cannot upset the walk.
+  const auto& list = rect->behaviours();
+  const std::size_t count = list.size();
+  for (int self = 1; self >= 0; --self) {
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+      UIBehaviour* b = list[i];
+      if (b->asLayoutController() && b->usable() && b->isLayoutSelfController() == (self == 1)) {
+        action(*b->asLayoutController());
+      }
+    }
   }
   for (Transform* child : rect->children()) PerformControl(dynamic_cast<RectTransform*>(child), action);
 }

@@ -123,3 +123,31 @@ TEST(Transform, FindAndGetComponentsRespectActivity) {
   EXPECT_EQ(GameObject::FindWithTag("Player"), hidden);
   EXPECT_EQ(hidden->GetComponentInParent<Transform>(), hidden->transform());
 }
+
+// The inverse is kept between changes: each change of the object or of a parent, asked after
+// the inverse was last used, must be seen by it.
+TEST(Transform, TheInverseFollowsEveryChangeOfThePoseAndOfItsParents) {
+  GameTestContext ctx;
+  Transform* grand = ctx.Create("g")->transform();
+  Transform* parent = ctx.Create("p", grand)->transform();
+  Transform* other = ctx.Create("o")->transform();
+  Transform* child = ctx.Create("c", parent)->transform();
+  child->SetLocalPosition({1, 2, 3});
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"own position", [&] { child->SetLocalPosition({-2, 0.5f, 4}); }},
+      {"own rotation", [&] { child->SetLocalRotation(Quaternion::Euler(10, 20, 30)); }},
+      {"own scale", [&] { child->SetLocalScale({2, 3, 0.5f}); }},
+      {"parent's position", [&] { parent->SetPosition({5, -1, 2}); }},
+      {"grandparent's rotation", [&] { grand->SetRotation(Quaternion::Euler(0, 90, 0)); }},
+      {"new parent", [&] { child->SetParent(other, true); }},
+      {"new parent's scale", [&] { other->SetLocalScale({4, 4, 4}); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    ExpectNear(child->InverseTransformPoint(child->TransformPoint({0.5f, -1, 2})), {0.5f, -1, 2});
+    change();
+    Vector3 local{0.25f, 3, -1};
+    ExpectNear(child->InverseTransformPoint(child->TransformPoint(local)), local);
+    ExpectNear(child->InverseTransformPoint(child->position()), Vector3::zero());
+  }
+}

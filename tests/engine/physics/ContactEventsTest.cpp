@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -160,3 +164,30 @@ TEST_F(ContactEventsTest, ChildColliderLayerCountsInsideABody) {
 }
 
 }  // namespace
+
+// Without any handler nothing is gathered; contacts already touching when a handler comes are
+// new to it, so it hears them enter.
+TEST_F(ContactEventsTest, AHandlerThatComesWhileTouchingHearsTheContactEnter) {
+  GameObject* floor = Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+  GameObject* crate = Box("crate", {0, 0.5f, 0});
+  Body(crate);
+  GameObject* zone = Box("zone", {0, 0.5f, 0}, {3, 3, 3}, true);
+  Steps(5);
+  crate->AddComponent<ContactRecorder>()->recorder = &ctx.recorder();
+  Steps(1);
+  auto heard = [&] {
+    std::vector<std::string> calls = ctx.recorder().calls();
+    std::sort(calls.begin(), calls.end());
+    return calls;
+  };
+  EXPECT_EQ(heard(), (std::vector<std::string>{"crate collision-enter floor", "crate trigger-enter zone"}));
+  ctx.recorder().Clear();
+  Steps(3);
+  EXPECT_TRUE(ctx.recorder().calls().empty()) << ctx.recorder().Joined(", ");
+  Object::Destroy(crate->GetComponent<ContactRecorder>());
+  Steps(3);
+  floor->AddComponent<ContactRecorder>()->recorder = &ctx.recorder();
+  zone->AddComponent<ContactRecorder>()->recorder = &ctx.recorder();
+  Steps(1);
+  EXPECT_EQ(heard(), (std::vector<std::string>{"floor collision-enter crate", "zone trigger-enter crate"}));
+}
