@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -30,6 +32,7 @@
 #include "engine/backend/TosDialog.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Invariant.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -122,6 +125,24 @@ class ScreenshotWriter {
   bool shotWritten_ = false;
   bool failed_ = false;
 };
+// The wall-clock time of each frame's step: logic, and drawing when there is a window.
+class FrameTimes {
+ public:
+  void Add(double milliseconds) { times_.push_back(static_cast<float>(milliseconds)); }
+  std::string Summary(bool headless) {
+    if (times_.empty()) return "frame time: no frames";
+    std::vector<float> sorted = times_;
+    std::sort(sorted.begin(), sorted.end());
+    auto ms = [](float v) { return engine::Invariant::Format(static_cast<double>(v), "0.000") + " ms"; };
+    return std::string("frame time") + (headless ? " (logic)" : "") + ": median " + ms(sorted[sorted.size() / 2]) +
+           ", 99th percentile " + ms(sorted[sorted.size() * 99 / 100]) + ", worst " + ms(sorted.back()) + " over " +
+           std::to_string(sorted.size()) + " frames";
+  }
+
+ private:
+  std::vector<float> times_;
+};
+
 // Written into the settings asset as remote configuration would, before the framework copies it.
 void ApplyLatestAppVersion(const std::string& version) {
   using RuzaduVaved::Framework::Settings::ZorvikFrameworkSettings;
@@ -247,6 +268,7 @@ int Run(const Options& options) {
     autoplay::Autoplay::Install({options.autoplaySeed.value_or(seed), options.autoplaySkill, options.autoplayLevels}, MiniGameBots());
   }
 
+  FrameTimes frameTimes;
   auto last = Clock::now();
   while (!engine.quitRequested() && !stopRequested) {
     if (window && window->minimized()) {
@@ -264,7 +286,9 @@ int Run(const Options& options) {
       dt = std::chrono::duration<float>(now - last).count();
       last = now;
     }
+    auto stepStart = Clock::now();
     engine.Step(dt);
+    frameTimes.Add(std::chrono::duration<double, std::milli>(Clock::now() - stepStart).count());
     bool finished = (options.frames && engine::Time::frameCount() >= *options.frames) ||
                 (options.seconds && engine::Time::unscaledTimeAsDouble() >= *options.seconds) || engine.quitRequested() ||
                 stopRequested;
@@ -279,6 +303,7 @@ int Run(const Options& options) {
   shots.Finish();
   engine.Quit();
   Parlen::Application::Shutdown();  // stores what the back-end client has not delivered yet
+  engine::Log::Info(frameTimes.Summary(headless));
   engine::Log::Info("clean quit after " + std::to_string(frames) + " frames");
   engine::Log::SetFile("");
   return shots.failed() ? 1 : 0;

@@ -19,10 +19,19 @@ struct Driver {
   explicit Driver(const AutoplayOptions& options) : context(options) {}
   BotContext context;
   std::vector<std::unique_ptr<Bot>> bots;
+  Patience adPatience;
 
   void Tick() {
-    // Nothing under a full-screen ad can be reached, with or without a window to draw it.
-    if (context.Busy() || engine::MaxSdk::ShownAd()) return;
+    if (context.Busy()) return;
+    // Nothing under a full-screen ad can be reached. In a window the ad stays until its cross is
+    // tapped, which a player does once the countdown is over; headless ads close by themselves.
+    if (const engine::MaxFullscreenAd* ad = engine::MaxSdk::ShownAd()) {
+      if (ad->closable() && adPatience.Ready(ad, context.Now(), 0.6f)) {
+        if (context.Tap(context.FindReachableButton("Close"))) engine::Log::Info("autoplay: closes the ad");
+        adPatience.Reset();
+      }
+      return;
+    }
     for (auto& bot : bots) {
       if (bot->Act(context)) return;
     }
