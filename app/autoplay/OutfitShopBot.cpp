@@ -40,6 +40,8 @@ bool OutfitShopBot::Act(BotContext& context) {
     case Step::Idle: {
       engine::Button* play = context.FindReachableButton("Play Button");
       if (!play || panel->isOpen() || play->GetInstanceID() == home) return false;
+      // With the home menu's outfit button there is a shop screen, and the wardrobe is used instead.
+      if (context.FindReachableButton("Upgrade Button")) return false;
       home = play->GetInstanceID();
       std::optional<long long> money = ScreenReading::Money();
       if (!money || *money <= broke || !context.Chance(kChance)) return false;

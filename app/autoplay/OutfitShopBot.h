@@ -13,11 +13,11 @@ class DebugPanel;
 
 namespace autoplay {
 
-// Spends the money on outfit items between levels. The game has no shop screen of its own yet,
-// so it uses the debug panel's outfit rows: the panel's key opens it (the corner taps would start
-// the level, which takes a tap anywhere), a tap on the "Outfit" tab, one on a buy row, and one
-// on the panel's close button. It shops when the
-// counter shows more than it last failed to spend, and logs what it bought by the counter's drop:
+// Spends the money on outfit items between levels while the home menu has no outfit button (no
+// shop screen) to go to. It uses the debug panel's outfit rows instead: the panel's key opens it
+// (five corner taps would start the level, which takes a tap anywhere), then a tap on the "Outfit"
+// tab, one on a buy row and one on the panel's close button. It shops when the counter shows more
+// than it last failed to spend, and logs what it bought by the counter's drop:
 //   "autoplay: bought with "Buy the cheapest hat" for 300, money 950"
 class OutfitShopBot : public Bot {
  public:
