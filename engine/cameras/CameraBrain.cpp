@@ -37,7 +37,9 @@ CameraBlendDefinition CameraBrain::LookupBlend(const VirtualCamera* from, const 
 
 void CameraBrain::ManualUpdate(float deltaTime, float unscaledDeltaTime) {
   float dt = ignoreTimeScale ? unscaledDeltaTime : deltaTime;
-  VirtualCamera* best = CameraSystem::Get().HighestPriority();
+  // Like the camera's view, the brain takes only virtual cameras on the layers it draws.
+  Camera* output = OutputCamera();
+  VirtualCamera* best = CameraSystem::Get().HighestPriority(output ? output->cullingMask() : -1);
   if (!best) {
     // The view stays as it is; the next camera made live blends from it.
     active_ = nullptr;

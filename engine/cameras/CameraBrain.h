@@ -19,6 +19,8 @@ class VirtualCamera;
 // the camera's lens there. When that camera changes it blends from the view it had: by the
 // custom blend of the pair (object names; kAnyCamera matches any), else the default blend.
 // The first camera it takes, it cuts to. Without a live virtual camera it leaves the camera be.
+// Only virtual cameras on a layer that its camera draws count, so that two brains can follow
+// cameras of their own.
 class CameraBrain : public Behaviour {
  public:
   CameraBlendDefinition defaultBlend;

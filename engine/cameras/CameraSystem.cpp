@@ -4,6 +4,7 @@
 
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
 
@@ -31,10 +32,12 @@ void CameraSystem::Add(CameraBrain* brain) {
 
 void CameraSystem::Remove(CameraBrain* brain) { std::erase(brains_, brain); }
 
-VirtualCamera* CameraSystem::HighestPriority() const {
+VirtualCamera* CameraSystem::HighestPriority(int layerMask) const {
   VirtualCamera* best = nullptr;
   for (VirtualCamera* c : cameras_) {
     if (!c->alive() || !c->isLive()) continue;
+    const int layer = c->gameObject()->layer();
+    if (layer < 0 || layer >= 32 || (layerMask & (1 << layer)) == 0) continue;
     if (!best || c->priority() > best->priority() ||
         (c->priority() == best->priority() && c->activationSequence() > best->activationSequence())) {
       best = c;

@@ -29,8 +29,9 @@ class CameraSystem : public EngineModule {
   void Add(CameraBrain* brain);
   void Remove(CameraBrain* brain);
 
-  // The live camera of highest priority, ties to the one made live last; null when none.
-  VirtualCamera* HighestPriority() const;
+  // The live camera of highest priority, ties to the one made live last; null when none. Only
+  // cameras on a layer of `layerMask` count.
+  VirtualCamera* HighestPriority(int layerMask = -1) const;
   const std::vector<VirtualCamera*>& liveCameras() const { return cameras_; }
 
   void AddImpulse(const ImpulseDefinition& definition, Vector3 position, Vector3 velocity);

@@ -118,6 +118,8 @@ class Engine {
   // outermost batch runs them sorted by execution order, then creation order.
   void BeginActivationBatch() { ++batchDepth_; }
   void EndActivationBatch();
+  // A scene load or a template copy is under way: what it makes has not woken yet.
+  bool InActivationBatch() const { return batchDepth_ > 0; }
 
   Event<bool>& pauseChanged() { return pauseChanged_; }
   Event<bool>& focusChanged() { return focusChanged_; }

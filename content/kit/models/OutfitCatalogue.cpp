@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MainThread.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -18,6 +19,9 @@ namespace content::kit {
 using engine::HumanBone;
 
 namespace {
+
+constexpr int kPreviewSize = 128;
+
 
 OutfitItem Body(const char* id, const char* name, float price, int tone, HairStyle hair, int hairColor, bool inked = false) {
   OutfitItem i;
@@ -188,16 +192,36 @@ std::shared_ptr<engine::Sprite> OutfitCatalogue::Preview(const std::string& id) 
   if (hit != store.end()) return hit->second;
   const OutfitItem* item = Find(id);
   if (!item) return nullptr;
-  CharacterLook look;
-  look.helmet = false;
-  look.training = true;
-  look.hair = item->category == "hats" ? HairStyle::Buzz : HairStyle::Crop;
-  CharacterRig rig = CharacterFactory::Spawn(CharacterKind::Player, look, nullptr, "Preview_" + id);
-  rig.animator->Advance(0.0f);
-  PutOn(rig, *item);
-  auto picture = PreviewRenderer::Render(rig.root, Framing(item->category, 128));
-  rig.root->SetActive(false);
-  engine::Object::Destroy(rig.root);
+  auto render = [item] {
+    CharacterLook look;
+    look.helmet = false;
+    look.training = true;
+    look.hair = item->category == "hats" ? HairStyle::Buzz : HairStyle::Crop;
+    CharacterRig rig = CharacterFactory::Spawn(CharacterKind::Player, look, nullptr, "Preview_" + item->id);
+    rig.animator->Advance(0.0f);
+    PutOn(rig, *item);
+    auto picture = PreviewRenderer::Render(rig.root, Framing(item->category, kPreviewSize));
+    rig.root->SetActive(false);
+    engine::Object::Destroy(rig.root);
+    return picture;
+  };
+  std::shared_ptr<engine::Texture2D> picture;
+  engine::Engine& engine = engine::Engine::current();
+  if (engine.InActivationBatch()) {
+    // Inside a scene load the mannequin would not be drawn (it wakes only at the load's end): the
+    // picture is drawn at the start of the next frame, into the texture handed out now.
+    picture = std::make_shared<engine::Texture2D>(kPreviewSize, kPreviewSize, "Preview_" + id);
+    picture->SetWrapMode(engine::TextureWrapMode::Clamp);
+    picture->Fill(engine::Color(0, 0, 0, 0));
+    picture->Apply();
+    engine::MainThread::Post([render, picture, owner = &engine] {
+      if (&engine::Engine::current() != owner) return;
+      auto drawn = render();
+      if (drawn && picture->SetPixels32(drawn->GetPixels32())) picture->Apply();
+    });
+  } else {
+    picture = render();
+  }
   auto sprite = engine::Sprite::Create(picture);
   sprite->SetName("Preview_" + id);
   store.emplace(id, sprite);

@@ -155,3 +155,19 @@ TEST_F(CameraBrainTest, ASwitchInTheMiddleOfABlendLeavesTheViewWhereItStands) {
   ctx.Frames(2, kStep);
   ExpectNear(camera->transform()->position(), {2, 0, 4});
 }
+
+TEST_F(CameraBrainTest, EachBrainFollowsTheCamerasOnTheLayersItDraws) {
+  constexpr int kOwnLayer = 8;
+  GameObject* second = ctx.Create("Second Camera");
+  auto* other = second->AddComponent<Camera>();
+  other->SetCullingMask(1 << kOwnLayer);
+  auto* otherBrain = second->AddComponent<CameraBrain>();
+  camera->SetCullingMask(~(1 << kOwnLayer));
+  VirtualCamera* field = Fixed("Field", {1, 0, 0}, 10);
+  VirtualCamera* own = Fixed("Own", {5, 0, 0}, 50);
+  own->gameObject()->SetLayer(kOwnLayer);
+  ctx.Frame(kStep);
+  EXPECT_EQ(brain->ActiveVirtualCamera(), field);
+  EXPECT_EQ(otherBrain->ActiveVirtualCamera(), own);
+  ExpectNear(second->transform()->position(), {5, 0, 0});
+}
