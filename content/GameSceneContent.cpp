@@ -5,6 +5,7 @@
 
 #include "content/CoreServicesContent.h"
 #include "content/MenusContent.h"
+#include "content/UpgradeViewContent.h"
 #include "content/PopupsContent.h"
 #include "content/GameSceneUiContent.h"
 #include "content/KitStageContent.h"
@@ -106,6 +107,7 @@ const std::vector<std::function<void(GameSceneParts&)>>& Sections() {
       BuildServices,
       BuildCanvas,
       [](GameSceneParts& parts) { AddMenus(parts.canvas); },
+      [](GameSceneParts& parts) { AddUpgradeView(parts.camera, parts.canvas); },
       [](GameSceneParts& parts) { AddGameSceneServices(parts.camera, parts.services, parts.canvas); },
       [](GameSceneParts& parts) { AddGameSceneUi(parts.canvas, parts.services); },
       [](GameSceneParts& parts) { AddCareerServices(parts.services); },

@@ -8,6 +8,7 @@
 #include "app/autoplay/MenuBot.h"
 #include "app/autoplay/OutfitShopBot.h"
 #include "app/autoplay/PauseBot.h"
+#include "app/autoplay/UpgradeViewBot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/max/MaxSdk.h"
@@ -47,6 +48,7 @@ std::vector<std::unique_ptr<Bot>> Autoplay::MakeBots(const AutoplayOptions& opti
   bots.push_back(std::make_unique<PauseBot>());
   bots.push_back(std::make_unique<DefaultMiniGameBot>());
   bots.push_back(std::make_unique<OutfitShopBot>());
+  bots.push_back(std::make_unique<UpgradeViewBot>());
   bots.push_back(std::make_unique<MenuBot>());
   return bots;
 }

@@ -58,6 +58,16 @@ engine::Button* BotContext::FindReachableButton(std::string_view name, const eng
   return nullptr;
 }
 
+std::vector<engine::Button*> BotContext::FindReachableButtons(std::string_view name, const engine::GameObject* root) const {
+  std::vector<engine::Button*> found;
+  for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>()) {
+    if (button->name() != name || !button->isActiveAndEnabled() || !button->IsInteractable()) continue;
+    if (root && !button->transform()->IsChildOf(root->transform())) continue;
+    if (Reaches(button, Centre(button))) found.push_back(button);
+  }
+  return found;
+}
+
 bool BotContext::Tap(engine::Button* button) {
   if (!button) return false;
   engine::Vector2 point = Centre(button);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "app/autoplay/AutoplayOptions.h"
 #include "engine/input/InputScriptHandle.h"
@@ -31,6 +32,8 @@ class BotContext {
   // The active, interactable button of that object name (under `root` when given) that a tap
   // at its centre would reach, or null.
   engine::Button* FindReachableButton(std::string_view name, const engine::GameObject* root = nullptr) const;
+  // Every such button, in the order the scene holds them.
+  std::vector<engine::Button*> FindReachableButtons(std::string_view name, const engine::GameObject* root = nullptr) const;
   // Taps the centre of the button's screen rectangle; false when it is not on the screen.
   bool Tap(engine::Button* button);
   // Taps a screen point, wherever it is (for games that take a touch anywhere).

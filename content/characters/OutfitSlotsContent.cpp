@@ -48,7 +48,7 @@ void AddHair(kit::CharacterRig& rig, HairUpgradeHandler& handler) {
 }  // namespace
 
 void AddOutfitSlots(kit::CharacterRig& rig, const std::function<UpgradeableObjectData*(std::string_view)>& category) {
-  auto* character = rig.root->GetComponent<CharacterBase>();
+  auto* character = rig.root->GetComponentInParent<CharacterBase>(true);
   auto list = [character](UpgradeableObjectController* slot) {
     if (character) character->upgradeableObjectControllerCharacters.emplace_back(slot);
   };

@@ -7,10 +7,10 @@
 
 namespace content {
 
-void MakePlayerCharacter(kit::CharacterRig& rig) {
+void MakePlayerCharacter(kit::CharacterRig& rig, RuzaduVaved::CharacterBase* character) {
   using RuzaduVaved::Fitness::UpgradeableFitnessObjectController;
   constexpr int kMuscleShape = 0;
-  auto* character = rig.root->AddComponent<RuzaduVaved::DefaultCharacter>();
+  if (!character) character = rig.root->AddComponent<RuzaduVaved::DefaultCharacter>();
   for (engine::SkinnedMeshRenderer* mesh : {rig.body, rig.jersey, rig.pants, rig.shoes, rig.facials}) {
     if (!mesh) continue;
     auto* muscles = mesh->gameObject()->AddComponent<UpgradeableFitnessObjectController>();

@@ -46,6 +46,22 @@ class HoldingAdService : public FakeAdService {
     }
   }
   std::vector<CompleteCallback> held;
+
+  bool holdRewarded = false;
+  void ShowRewarded(std::string placement, CompleteCallback onComplete, ExtraParams extras) override {
+    if (!holdRewarded) return FakeAdService::ShowRewarded(std::move(placement), std::move(onComplete), std::move(extras));
+    Record("Ads.ShowRewarded " + placement + " " + extras.dump());
+    heldRewarded.push_back(std::move(onComplete));
+  }
+  // Completes the held rewarded videos.
+  void AnswerRewarded(bool completed) {
+    auto answering = std::move(heldRewarded);
+    heldRewarded.clear();
+    for (auto& complete : answering) {
+      if (complete) complete(completed);
+    }
+  }
+  std::vector<CompleteCallback> heldRewarded;
 };
 
 // The game settings naming the test scenes.
