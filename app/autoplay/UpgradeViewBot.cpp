@@ -61,9 +61,6 @@ bool UpgradeViewBot::Act(BotContext& context) {
     if (engine::Button* price = context.FindReachableButton("Price Button")) {
       if (context.Chance(0.6f)) return TapNamed(context, price, "buy"), true;
     }
-    if (engine::Button* video = context.FindReachableButton("Rewarded Button")) {
-      if (context.Chance(0.15f)) return TapNamed(context, video, "unlock with a video"), true;
-    }
     const bool tab = context.Chance(0.35f);
     engine::Button* target = tab ? PickIn(context, "Tabs", "Face") : nullptr;
     if (!target) target = context.Chance(0.2f) ? PickIn(context, "Skin Strip", "Face") : PickIn(context, "Items", "Face");
@@ -83,9 +80,9 @@ bool UpgradeViewBot::Act(BotContext& context) {
   if (homeDecided) return false;
   if (!patience.Ready(open, context.Now(), 0.6f)) return true;
   homeDecided = true;
-  if (!firstVisit && !context.Chance(0.3f)) return false;
+  if (!firstVisit && !context.Chance(0.2f)) return false;
   firstVisit = false;
-  stepsLeft = static_cast<int>(context.Range(4.0f, 9.0f));
+  stepsLeft = static_cast<int>(context.Range(3.0f, 7.0f));
   if (TapNamed(context, open, "open")) openedAt = context.Now();
   return true;
 }

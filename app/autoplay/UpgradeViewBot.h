@@ -7,7 +7,8 @@ namespace autoplay {
 
 // Now and then, from the home screen, looks through the wardrobe as a player would: opens it,
 // switches tabs, taps items to try them on, buys one when the price button shows (it shows only
-// when the wallet holds the price), sometimes unlocks one with a video, and goes back.
+// when the wallet holds the price), and goes back. It leaves the videos alone: each one would
+// hold the run for the length of the video.
 class UpgradeViewBot : public Bot {
  public:
   std::string_view Name() const override { return "wardrobe"; }

@@ -293,3 +293,46 @@ TEST_F(UpgradeMenuTest, WithoutARenderCharacterTheMenuBuildsNothing) {
 
 }  // namespace
 }  // namespace duz::test
+
+namespace duz::test {
+namespace {
+
+TEST_F(UpgradeMenuTest, ThePortraitKeepsOneCopyAtATimeAndItsRigIsOnOnlyWhileACopyLives) {
+  Start({"warmup", "practice"});
+  auto* portrait = Zorvik::GetService<PortraitService>();
+  auto copies = [] {
+    int n = 0;
+    for (auto* character : engine::Object::FindObjectsOfType<RuzaduVaved::CharacterBase>()) {
+      n += character->gameObject()->name().find("Render Character") != std::string::npos ? 1 : 0;
+    }
+    return n;
+  };
+  EXPECT_FALSE(portrait->RenderCamera()->gameObject()->activeSelf());
+  portrait->DestroyRenderCharacter();
+  EXPECT_TRUE(portrait->UpgradeableObjectController().empty());
+
+  portrait->InstantiateRenderCharacter();
+  RuzaduVaved::CharacterBase* first = portrait->RenderCharacter();
+  ctx.Frame();
+  portrait->InstantiateRenderCharacter();
+  ctx.Frame();
+  EXPECT_NE(portrait->RenderCharacter(), first);
+  EXPECT_EQ(copies(), 1);
+  EXPECT_TRUE(portrait->RenderCamera()->gameObject()->activeSelf());
+  ASSERT_FALSE(portrait->UpgradeableObjectController().empty());
+  // The copy's own list, not a copy of it.
+  EXPECT_EQ(&portrait->UpgradeableObjectController(), &portrait->RenderCharacter()->UpgradeableObjectControllerCharacters());
+  for (const auto& slot : portrait->UpgradeableObjectController()) slot->gameObject()->SetLayer(0);
+  portrait->SetAllLayerDefault();
+  for (const auto& slot : portrait->UpgradeableObjectController()) EXPECT_EQ(slot->gameObject()->layer(), portrait->DefaultLayerMask());
+
+  portrait->DestroyRenderCharacter();
+  ctx.Frame();
+  EXPECT_EQ(copies(), 0);
+  EXPECT_EQ(portrait->RenderCharacter(), nullptr);
+  EXPECT_TRUE(portrait->UpgradeableObjectController().empty());
+  EXPECT_FALSE(portrait->RenderCamera()->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace duz::test
