@@ -1,5 +1,7 @@
 #include "app/autoplay/UpgradeViewBot.h"
 
+#include "app/autoplay/ScreenReading.h"
+
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@ namespace autoplay {
 namespace {
 constexpr const char* kWardrobe = "Character Object Upgrade Menu";
 constexpr float kOpenTimeout = 3.0f;
+// The counter counts down after a purchase; it is read once it has held still this long.
+constexpr float kCounterStill = 0.4f;
+constexpr float kCounterGiveUp = 4.0f;
 
 bool Inside(const engine::GameObject* area, const engine::Button* button) {
   auto* areaRect = area->GetComponent<engine::RectTransform>();
@@ -49,17 +54,44 @@ engine::Button* UpgradeViewBot::Back(BotContext& context) const {
   return wardrobe ? context.FindReachableButton("Back Button", wardrobe) : nullptr;
 }
 
+bool UpgradeViewBot::CheckPurchase(BotContext& context) {
+  const float now = context.Now();
+  if (now < readAt) return false;
+  std::optional<long long> money = ScreenReading::Money();
+  if (money != seen && now < giveUpAt) {
+    seen = money;
+    readAt = now + kCounterStill;
+    return false;
+  }
+  buying = false;
+  if (money && before && *money < *before) {
+    engine::Log::Info("autoplay: bought with \"Price Button\" for " + std::to_string(*before - *money) + ", money " +
+                      ScreenReading::MoneyText());
+  }
+  return true;
+}
+
 bool UpgradeViewBot::Act(BotContext& context) {
   if (engine::Button* back = Back(context)) {
     openedAt = -1.0f;
     homeDecided = true;
+    if (buying && !CheckPurchase(context)) return true;
     if (!patience.Ready(back, context.Now(), wait)) return true;
     if (stepsLeft-- <= 0) {
       TapNamed(context, back, "back");
       return true;
     }
     if (engine::Button* price = context.FindReachableButton("Price Button")) {
-      if (context.Chance(0.6f)) return TapNamed(context, price, "buy"), true;
+      if (context.Chance(0.6f)) {
+        before = ScreenReading::Money();
+        if (TapNamed(context, price, "buy") && before) {
+          buying = true;
+          seen = before;
+          readAt = context.Now() + kCounterStill;
+          giveUpAt = context.Now() + kCounterGiveUp;
+        }
+        return true;
+      }
     }
     const bool tab = context.Chance(0.35f);
     engine::Button* target = tab ? PickIn(context, "Tabs", "Face") : nullptr;
@@ -82,6 +114,7 @@ bool UpgradeViewBot::Act(BotContext& context) {
   homeDecided = true;
   if (!firstVisit && !context.Chance(0.2f)) return false;
   firstVisit = false;
+  buying = false;
   stepsLeft = static_cast<int>(context.Range(3.0f, 7.0f));
   if (TapNamed(context, open, "open")) openedAt = context.Now();
   return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/autoplay/Bot.h"
 #include "app/autoplay/BotContext.h"
 
@@ -20,6 +22,9 @@ class UpgradeViewBot : public Bot {
   // The wardrobe's back button, when the wardrobe is on the screen.
   engine::Button* Back(BotContext& context) const;
   bool TapNamed(BotContext& context, engine::Button* button, const char* what);
+  // After a tap on the price button: once the counter holds still, logs what the purchase cost;
+  // false while the counter still moves.
+  bool CheckPurchase(BotContext& context);
 
   Patience patience;
   float wait = 0.0f;
@@ -28,6 +33,11 @@ class UpgradeViewBot : public Bot {
   int stepsLeft = 0;
   // Opened and waiting for the wardrobe to come up, until then.
   float openedAt = -1.0f;
+  bool buying = false;
+  std::optional<long long> before;
+  std::optional<long long> seen;
+  float readAt = 0.0f;
+  float giveUpAt = 0.0f;
 };
 
 }  // namespace autoplay

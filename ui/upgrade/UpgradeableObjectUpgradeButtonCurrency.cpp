@@ -3,6 +3,7 @@
 #include "core/currency/CurrencyService.h"
 #include "core/registry/Zorvik.h"
 #include "engine/core/Invariant.h"
+#include "engine/core/Log.h"
 #include "engine/platform/HapticPatterns.h"
 
 namespace RuzaduVaved::UpgradeSystem {
@@ -28,6 +29,7 @@ void UpgradeableObjectUpgradeButtonCurrency::OnUpgradeButtonPressed() {
   }
   wallet->AddCurrency(-static_cast<double>(item->price), false);
   UpgradeItem(item);
+  engine::Log::Info("Outfit: bought " + item->objectID + " for " + engine::Invariant::ToString(item->price));
   OnUpgradeComplete.Raise(this);
 }
 
