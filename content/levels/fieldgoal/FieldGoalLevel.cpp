@@ -190,7 +190,7 @@ engine::Image* Solid(const char* name, engine::Transform* parent, engine::Color 
 // The aiming gauge: ticks from 56 degrees left to 56 right, green where the kick is straight
 // enough, and the arrow that swings over them about its foot.
 DirectionPanelController* BuildDirectionPanel(engine::Transform* canvas) {
-  engine::Image* panel = KitWidgets::Card("Direction Panel", canvas, {440.0f, 270.0f}, {0.0f, -330.0f}, Palette::PanelDark);
+  engine::Image* panel = KitWidgets::Card("Direction Panel", canvas, {440.0f, 270.0f}, {0.0f, -275.0f}, Palette::PanelDark);
   panel->SetColor(engine::Color(Palette::PanelDark.r, Palette::PanelDark.g, Palette::PanelDark.b, 0.88f));
   KitWidgets::Label("Hint", panel->transform(), "TAP TO AIM", 28.0f, Palette::TextLight, {420.0f, 40.0f}, {0.0f, 104.0f});
   const Vector2 pivot{0.0f, -105.0f};
@@ -215,7 +215,7 @@ DirectionPanelController* BuildDirectionPanel(engine::Transform* canvas) {
 
 // The power bar: it fills and empties; the right half is a kick that reaches the posts.
 PowerPanelController* BuildPowerPanel(engine::Transform* canvas) {
-  engine::Image* panel = KitWidgets::Card("Power Panel", canvas, {440.0f, 190.0f}, {0.0f, -350.0f}, Palette::PanelDark);
+  engine::Image* panel = KitWidgets::Card("Power Panel", canvas, {440.0f, 190.0f}, {0.0f, -300.0f}, Palette::PanelDark);
   panel->SetColor(engine::Color(Palette::PanelDark.r, Palette::PanelDark.g, Palette::PanelDark.b, 0.88f));
   KitWidgets::Label("Hint", panel->transform(), "TAP TO KICK", 28.0f, Palette::TextLight, {420.0f, 40.0f}, {0.0f, 58.0f});
   Solid("Back", panel->transform(), Palette::PanelMuted, {400.0f, 56.0f}, {0.0f, -10.0f}, "bar_back",
