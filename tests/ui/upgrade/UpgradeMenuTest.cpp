@@ -190,11 +190,13 @@ TEST_F(UpgradeMenuTest, BuyingWithTheExactPriceLeavesNothingAndWearsTheItemAndAF
   EXPECT_TRUE(bucket->upgradeableObject->IsActive());
   EXPECT_FALSE(beanie->upgradeableObject->IsActive());
 
-  // The saved outfit is worn on the game's player after the wardrobe closes.
+  // The saved outfit is worn on the game's player after the wardrobe closes (which takes its
+  // buttons away).
+  const Item bought = bucket->upgradeableObject;
   ASSERT_TRUE(TapButton("Back Button"));
   ASSERT_TRUE(RunUntil([] { return FindButton("Play Button") != nullptr; }, 3.0f));
   EXPECT_EQ(Zorvik::GetService<PortraitService>()->RenderCharacter(), nullptr);
-  EXPECT_TRUE(bucket->upgradeableObject->IsActive());
+  EXPECT_TRUE(bought->IsActive());
 }
 
 TEST_F(UpgradeMenuTest, ARewardedUnlockWearsTheItemOnceItsVideoCompletesAndASecondTapMeanwhileDoesNothing) {
