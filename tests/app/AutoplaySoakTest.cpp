@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
@@ -141,7 +142,9 @@ bool Owned(const std::string& id) {
 class AutoplaySoak : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = testing::TempDir() + "/autoplay-soak";
+    // Apart from every other build tree's and test process's runs of this test.
+    const char* base = std::getenv("DUZ_TEST_TMP");
+    root = std::string(base ? base : testing::TempDir().c_str()) + "/autoplay-soak-" + std::to_string(::getpid());
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root + "/backend");
     std::ifstream in(std::string(DUZ_SOURCE_DIR) + "/tools/backend-server/local-config.json");
