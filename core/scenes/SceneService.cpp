@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/save/SaveService.h"
 #include "framework/facade/ZorvikFramework.h"
 #include "engine/async/AsyncOperationAwaiter.h"
 #include "engine/async/StartSequence.h"
@@ -67,6 +68,8 @@ void SceneService::LoadGameScene(bool showAds) {
 }
 
 void SceneService::CleanAndReload() {
+  // The save is otherwise written only on pause and quit: a run killed later loses no finished level.
+  SaveSystem::SaveService::Write();
   engine::Pool::DespawnAll();
   LoadScene(GameScene().ScenePath(), 0, true);
 }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "core/registry/Zorvik.h"
+#include "core/save/SaveService.h"
 #include "core/scenes/SceneActivationHandler.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
@@ -231,6 +234,17 @@ TEST_F(SceneServiceTest, TheGameSceneReloadWaitsForTheInterstitialWhenTheSetting
               std::string(c.interstitial ? "interstitial gamescenereloaded, " : "") +
                   "game unloaded Game, unloaded Game, game loaded Game, loaded Game, SetCurrentScene Game");
   }
+}
+
+TEST_F(SceneServiceTest, TheGameSceneReloadWritesTheSaveBeforeItLoads) {
+  using RuzaduVaved::SaveSystem::SaveService;
+  engine::Application::SetPersistentDataPath(ctx.TempDir());
+  Settle();
+  SaveService::Set<std::int32_t>("Tests.Level", 7);
+  service->LoadGameScene(false);
+  SaveService::ResetForTests();
+  EXPECT_EQ(SaveService::Get<std::int32_t>("Tests.Level", 0), 7) << "read back from the file";
+  Settle();
 }
 
 }  // namespace
