@@ -55,10 +55,15 @@ endfunction()
 # Test programs keep their files in the build tree, so two build trees never share them.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-tmp)
 function(duz_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE duz_options test_support ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  # TIMEOUT (seconds) outlasts ctest's default for tests that play the program for minutes.
+  set(timeout)
+  if(ARG_TIMEOUT)
+    set(timeout TIMEOUT ${ARG_TIMEOUT})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "DUZ_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp/")
+    PROPERTIES ENVIRONMENT "DUZ_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp/" ${timeout})
 endfunction()
