@@ -65,5 +65,5 @@ function(duz_test name)
     set(timeout TIMEOUT ${ARG_TIMEOUT})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "DUZ_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp/" ${timeout})
+    PROPERTIES ${timeout} ENVIRONMENT "DUZ_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
 endfunction()
