@@ -37,6 +37,12 @@ ParlenAppConfiguration::~ParlenAppConfiguration() { *alive = false; }
 engine::Task<> ParlenAppConfiguration::Init() {
   ::Parlen::Session* session = sessionService ? sessionService->Session() : nullptr;
   if (session) appConfiguration = std::make_unique<::Parlen::AppConfiguration>(*session);
+  if (!HasAccessToken()) {
+    // Offline or no session yet: nothing to fetch, which is no failure.
+    ZorvikLog::Log(TAG, "No Parlen access token: the configuration comes from the local cache.");
+    ApplyCache();
+    co_return;
+  }
   double started = engine::Time::realtimeSinceStartupAsDouble();
   std::exception_ptr failure;
   try {
@@ -56,10 +62,7 @@ engine::Task<> ParlenAppConfiguration::Init() {
 engine::Task<> ParlenAppConfiguration::Fetch() {
   pending = engine::CompletionSource<>();
   engine::CompletionSource<> waiting = pending;
-  ::Parlen::Session* session = sessionService ? sessionService->Session() : nullptr;
-  if (!session || !appConfiguration || session->GetAccessToken().Token.empty()) {
-    throw std::runtime_error("Parlen access token is null!");
-  }
+  if (!HasAccessToken()) throw std::runtime_error("Parlen access token is null!");
   std::weak_ptr<bool> weak = alive;
   appConfiguration->FetchDetailed(
       [this, weak](const ::Parlen::AppConfiguration::ConfigurationDetails& details) {
@@ -72,6 +75,11 @@ engine::Task<> ParlenAppConfiguration::Fetch() {
         }
       });
   co_await waiting.Task();
+}
+
+bool ParlenAppConfiguration::HasAccessToken() const {
+  ::Parlen::Session* session = sessionService ? sessionService->Session() : nullptr;
+  return session && appConfiguration && !session->GetAccessToken().Token.empty();
 }
 
 void ParlenAppConfiguration::OnFetched(const ::Parlen::AppConfiguration::ConfigurationDetails& details) {

@@ -49,6 +49,7 @@ class ParlenAppConfiguration : public IParlenAppConfiguration, public engine::ID
 
  private:
   engine::Task<> Fetch();
+  bool HasAccessToken() const;
   void OnFetched(const ::Parlen::AppConfiguration::ConfigurationDetails& details);
 
   ParlenSessionService* sessionService;

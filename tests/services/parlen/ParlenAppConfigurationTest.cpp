@@ -81,7 +81,8 @@ TEST_F(ParlenAppConfigurationTest, WithoutATokenTheCacheIsAppliedAtOnce) {
   // Offline: the session exists but never opens.
   engine::RunDetached(SessionService()->Init());
   Await(Configuration()->Init(), 3);
-  EXPECT_TRUE(ctx_.log().Has("Parlen AppConfiguration Fetch Exception. Parlen access token is null!", true));
+  EXPECT_TRUE(ctx_.log().Has("No Parlen access token: the configuration comes from the local cache.", true));
+  EXPECT_FALSE(ctx_.log().Has("Fetch Exception", true));
   EXPECT_EQ(settings_.InterstitialFrequency(), 12.0f);
 }
 
