@@ -32,17 +32,6 @@ struct Owner : engine::Behaviour {
   }
 };
 
-void Frames(benchmark::State& state, engine::Engine& e) {
-  for (int i = 0; i < 3; ++i) e.Step(kFrame);  // settle the lists' capacity
-  long before = duz::bench::Allocations().load();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    e.Step(kFrame);
-    ++frames;
-  }
-  state.counters["allocs/frame"] = duz::bench::PerFrame(before, frames);
-}
-
 // The floors: bare coroutines resumed by a plain loop, each parking its handle where the loop
 // finds it: a list for the next frame, a heap of due times for delays.
 struct Bare {
@@ -115,7 +104,7 @@ static void BM_FrameWithoutTasks(benchmark::State& state) {
   engine::Log::SetConsole(false);
   engine::Engine e;
   engine::RunDetached(NextFrameLoop());  // the task module exists, with one task
-  Frames(state, e);
+  duz::bench::StepFrames(state, e, kFrame);
 }
 BENCHMARK(BM_FrameWithoutTasks)->Unit(benchmark::kMicrosecond);
 
@@ -124,7 +113,7 @@ static void BM_Frame1000NextFrameTasks(benchmark::State& state) {
   engine::Log::SetConsole(false);
   engine::Engine e;
   for (int i = 0; i < kTasks; ++i) engine::RunDetached(NextFrameLoop());
-  Frames(state, e);
+  duz::bench::StepFrames(state, e, kFrame);
 }
 BENCHMARK(BM_Frame1000NextFrameTasks)->Unit(benchmark::kMicrosecond);
 
@@ -141,7 +130,7 @@ static void BM_Frame1000DelayTasks(benchmark::State& state) {
   engine::Log::SetConsole(false);
   engine::Engine e;
   for (int i = 0; i < kTasks; ++i) engine::RunDetached(DelayLoop(0.1f + 0.9f * static_cast<float>(i) / kTasks));
-  Frames(state, e);
+  duz::bench::StepFrames(state, e, kFrame);
 }
 BENCHMARK(BM_Frame1000DelayTasks)->Unit(benchmark::kMicrosecond);
 
@@ -160,6 +149,6 @@ static void BM_Frame1000OwnedTasks(benchmark::State& state) {
     auto* owner = engine::GameObject::Create("o")->AddComponent<Owner>();
     for (int j = 0; j < 10; ++j) engine::Run(owner, owner->Loop());
   }
-  Frames(state, e);
+  duz::bench::StepFrames(state, e, kFrame);
 }
 BENCHMARK(BM_Frame1000OwnedTasks)->Unit(benchmark::kMicrosecond);

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+
 namespace duz::bench {
 
 inline std::atomic<long>& Allocations() {
@@ -25,6 +27,19 @@ inline std::atomic<long>& Allocations() {
 // Heap allocations made while `frames` frames ran since `before`, a frame.
 inline double PerFrame(long before, std::int64_t frames) {
   return frames > 0 ? static_cast<double>(Allocations().load() - before) / static_cast<double>(frames) : 0.0;
+}
+
+// Steps the engine a frame per iteration after three settling frames (the lists' capacity) and
+// reports the heap allocations a frame.
+inline void StepFrames(benchmark::State& state, engine::Engine& e, float frame = 1.0f / 60.0f) {
+  for (int i = 0; i < 3; ++i) e.Step(frame);
+  long before = Allocations().load();
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    e.Step(frame);
+    ++frames;
+  }
+  state.counters["allocs/frame"] = PerFrame(before, frames);
 }
 
 // Google Benchmark's console table, then the project against its floors.

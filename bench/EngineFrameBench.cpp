@@ -45,14 +45,7 @@ static void BM_FrameWith1000Updates(benchmark::State& state) {
   engine::Engine e;
   for (int i = 0; i < 1000; ++i) engine::GameObject::Create("s")->AddComponent<Spinner>();
   for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("i")->AddComponent<Idle>();
-  for (int i = 0; i < 3; ++i) e.Step(kFrame);
-  long before = duz::bench::Allocations().load();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    e.Step(kFrame);
-    ++frames;
-  }
-  state.counters["allocs/frame"] = duz::bench::PerFrame(before, frames);
+  duz::bench::StepFrames(state, e, kFrame);
 }
 BENCHMARK(BM_FrameWith1000Updates)->Arg(0)->Arg(4000)->Unit(benchmark::kMicrosecond);
 

@@ -22,14 +22,7 @@ static void BM_FrameWith1000TransformTweens(benchmark::State& state) {
     engine::Transform* t = engine::GameObject::Create("t")->transform();
     engine::Tweens::Move(t, {10.0f, static_cast<float>(i), 0.0f}, 5.0f).SetLoops(-1, engine::LoopType::Yoyo);
   }
-  for (int i = 0; i < 3; ++i) e.Step(kFrame);
-  long before = duz::bench::Allocations().load();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    e.Step(kFrame);
-    ++frames;
-  }
-  state.counters["allocs/frame"] = duz::bench::PerFrame(before, frames);
+  duz::bench::StepFrames(state, e, kFrame);
 }
 BENCHMARK(BM_FrameWith1000TransformTweens)->Unit(benchmark::kMicrosecond);
 
