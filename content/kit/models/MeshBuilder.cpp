@@ -220,6 +220,15 @@ std::shared_ptr<engine::Mesh> MeshBuilder::Build(const std::string& name, const 
   std::vector<BoneWeight> weights;
   std::vector<std::vector<int>> subs(triangles_.size());
   auto face = [](Vector3 a, Vector3 b, Vector3 c) { return Vector3::Cross(b - a, c - a).normalized(); };
+  // Corners of one added vertex already written, with their face normals: a neighbouring
+  // triangle in (nearly) the same plane, as the two halves of a quad, shares them, so the
+  // shading stays flat while fewer vertices are skinned and drawn.
+  struct Written {
+    int index;
+    Vector3 n, nm, nf;
+  };
+  std::vector<std::vector<Written>> written(vertices_.size());
+  const float kSamePlane = std::cos(engine::Mathf::Deg2Rad * kFlatAngle);
   for (std::size_t s = 0; s < triangles_.size(); ++s) {
     const auto& tris = triangles_[s];
     for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
@@ -228,7 +237,17 @@ std::shared_ptr<engine::Mesh> MeshBuilder::Build(const std::string& name, const 
       Vector3 n = face(v[0]->position, v[1]->position, v[2]->position);
       Vector3 nm = face(v[0]->position + v[0]->muscle, v[1]->position + v[1]->muscle, v[2]->position + v[2]->muscle);
       Vector3 nf = face(v[0]->position + v[0]->fat, v[1]->position + v[1]->fat, v[2]->position + v[2]->fat);
-      for (const Vertex* x : v) {
+      for (int k = 0; k < 3; ++k) {
+        const Vertex* x = v[k];
+        auto& seen = written[static_cast<std::size_t>(tris[t + static_cast<std::size_t>(k)])];
+        auto same = std::find_if(seen.begin(), seen.end(), [&](const Written& w) {
+          return Vector3::Dot(w.n, n) >= kSamePlane && Vector3::Dot(w.nm, nm) >= kSamePlane && Vector3::Dot(w.nf, nf) >= kSamePlane;
+        });
+        if (same != seen.end()) {
+          subs[s].push_back(same->index);
+          continue;
+        }
+        seen.push_back({static_cast<int>(pos.size()), n, nm, nf});
         subs[s].push_back(static_cast<int>(pos.size()));
         pos.push_back(x->position);
         nor.push_back(n);

@@ -68,6 +68,8 @@ class MeshBuilder {
   void Transform(int first, const engine::Matrix4x4& m);
 
   int triangleCount() const;
+  // Neighbouring faces within this many degrees of one plane share their corners.
+  static constexpr float kFlatAngle = 2.0f;
   // The flat-shaded mesh; with `skinned`, the bone weights and `bindposes` go with it, and
   // with `shapes`, the blend shapes "Muscle" and "Fat".
   std::shared_ptr<engine::Mesh> Build(const std::string& name, const std::vector<engine::Matrix4x4>& bindposes = {},
