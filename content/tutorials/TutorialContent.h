@@ -10,10 +10,12 @@ namespace content {
 // services and the templates they make their panels from, in the kit's look.
 class TutorialContent {
  public:
-  // Sorting orders: tutorials above the level's canvas, feedback popups above the menus, the
-  // finger overlay above everything.
+  // Sorting orders: tutorials and then feedback popups above the level's canvas, under the game
+  // scene's canvas of menus, popups and the loading panel: a level's last praise or sad face,
+  // popped as the won or failed card comes up, goes under the card. The finger overlay is above
+  // everything.
   static constexpr int kTutorialOrder = 7;
-  static constexpr int kFeedbackOrder = 11;
+  static constexpr int kFeedbackOrder = 9;
   static constexpr int kFingerOrder = 1000;
   // Where a hand tutorial's bubble sits below the hand's fingertip.
   static constexpr float kHandSize = 128.0f;

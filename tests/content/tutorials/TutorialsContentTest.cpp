@@ -11,9 +11,12 @@
 #include "ui/finger/FingerController.h"
 #include "engine/ui/Image.h"
 #include "tests/minigames/MiniGameFlow.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "ui/feedback/BaseFeedback.h"
 #include "ui/feedback/FeedbackService.h"
 #include "ui/home/LevelIndicatorController.h"
+#include "ui/menus/GameWonMenu.h"
 #include "ui/home/LevelIndicatorHandler.h"
 #include "engine/ui/Text.h"
 #include "ui/tutorials/HeaderTextTutorial.h"
@@ -55,6 +58,28 @@ TEST_F(TutorialsContentTest, TheFirstDrillPointsAtItsButtonAndNailingItPopsUpPra
   ASSERT_TRUE(RunUntil([] { return !Live<RuzaduVaved::FeedbackSystem::BaseFeedback>().empty(); }, 0.5f));
   EXPECT_TRUE(RunUntil([] { return Live<TapHandTutorial>().empty(); }, 1.0f));
   EXPECT_TRUE(RunUntil([] { return Live<RuzaduVaved::FeedbackSystem::BaseFeedback>().empty(); }, 2.5f));
+}
+
+// The last drill's praise pops as the won card comes up: the card covers it, while the praise
+// still draws over the level's own drill card.
+TEST_F(TutorialsContentTest, APraisePoppedAsTheLevelEndsDrawsUnderTheWonCard) {
+  LoadGame({"warmup"});
+  Play();
+  engine::Button* win = FindButton("Win Button");
+  ASSERT_NE(win, nullptr);
+  const int levelOrder = win->GetComponentInParent<engine::Canvas>()->rootCanvas()->sortingOrder();
+  ASSERT_TRUE(TapButton("Win Button"));
+  ASSERT_TRUE(RunUntil([] { return !Live<RuzaduVaved::FeedbackSystem::BaseFeedback>().empty(); }, 0.5f));
+  std::vector<RuzaduVaved::MenuSystem::GameWonMenu*> won = Live<RuzaduVaved::MenuSystem::GameWonMenu>();
+  ASSERT_EQ(won.size(), 1u);
+  EXPECT_TRUE(game->IsGameWon());
+  const int cardOrder = won[0]->GetComponentInParent<engine::Canvas>()->rootCanvas()->sortingOrder();
+  const int praiseOrder = Live<RuzaduVaved::FeedbackSystem::BaseFeedback>()[0]
+                              ->GetComponentInParent<engine::Canvas>()
+                              ->rootCanvas()
+                              ->sortingOrder();
+  EXPECT_LT(praiseOrder, cardOrder);
+  EXPECT_GT(praiseOrder, levelOrder);
 }
 
 TEST_F(TutorialsContentTest, FromTheFifthLevelTheFitnessButtonPlaysTheFitnessLevelAtOnce) {
