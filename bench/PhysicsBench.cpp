@@ -1,6 +1,7 @@
 #include <box2d/box2d.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -88,8 +89,71 @@ void BM_FixedStep100Bodies20Triggers(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedStep100Bodies20Triggers)->Unit(benchmark::kMicrosecond);
 
-// Its floor: the same scene written directly on Bullet, with the same solver settings, the
-// triggers' overlaps read from the manifolds after each step.
+// What a game written directly on a physics library keeps to hear its triggers: a listener in
+// the user data of the objects that have one, and last step's touching pairs to tell an enter,
+// a stay and an exit apart.
+struct RawListener {
+  virtual ~RawListener() = default;
+  virtual void Enter(const void* other) = 0;
+  virtual void Stay(const void* other) = 0;
+  virtual void Exit(const void* other) = 0;
+};
+struct RawCounter final : RawListener {
+  long events = 0;
+  void Enter(const void*) override { ++events; }
+  void Stay(const void*) override { ++events; }
+  void Exit(const void*) override { ++events; }
+};
+
+// Touching pairs of a step, sorted, against those of the step before: enters and stays go out in
+// pair order, exits after them, to the listener of each side that has one.
+class RawPairs {
+ public:
+  struct Pair {
+    const void* a;
+    const void* b;
+    RawListener* la;
+    RawListener* lb;
+    bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
+    bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
+  };
+  void Add(const void* x, RawListener* lx, const void* y, RawListener* ly) {
+    current_.push_back(x < y ? Pair{x, y, lx, ly} : Pair{y, x, ly, lx});
+  }
+  void Deliver() {
+    std::sort(current_.begin(), current_.end());
+    std::size_t i = 0, j = 0;
+    while (i < current_.size() || j < previous_.size()) {
+      if (j == previous_.size() || (i < current_.size() && current_[i] < previous_[j])) {
+        Call(current_[i++], &RawListener::Enter);
+      } else if (i == current_.size() || previous_[j] < current_[i]) {
+        exits_.push_back(previous_[j++]);
+      } else {
+        Call(current_[i++], &RawListener::Stay);
+        ++j;
+      }
+    }
+    for (const Pair& p : exits_) Call(p, &RawListener::Exit);
+    exits_.clear();
+    previous_.swap(current_);
+    current_.clear();
+  }
+
+ private:
+  static void Call(const Pair& p, void (RawListener::*fn)(const void*)) {
+    if (p.la) (p.la->*fn)(p.b);
+    if (p.lb) (p.lb->*fn)(p.a);
+  }
+  std::vector<Pair> current_, previous_, exits_;
+};
+
+struct RawPose {
+  float x, y, z, qx, qy, qz, qw;
+};
+
+// Its floor: the same scene written directly on Bullet, with the same solver settings and the
+// same pair rules (a trigger meets static and kinematic objects too), the triggers' events told
+// apart and delivered, and the moved bodies' poses read back.
 void BM_FixedStep100Bodies20Triggers_Floor(benchmark::State& state) {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher(&config);
@@ -101,7 +165,7 @@ void BM_FixedStep100Bodies20Triggers_Floor(benchmark::State& state) {
   world.getSolverInfo().m_numIterations = 6;
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
   std::vector<std::unique_ptr<btRigidBody>> all;
-  auto make = [&](btCollisionShape* shape, float mass, const btVector3& at) {
+  auto make = [&](btCollisionShape* shape, float mass, const btVector3& at, bool trigger) {
     shapes.emplace_back(shape);
     btVector3 inertia(0, 0, 0);
     if (mass > 0) shape->calculateLocalInertia(mass, inertia);
@@ -111,29 +175,36 @@ void BM_FixedStep100Bodies20Triggers_Floor(benchmark::State& state) {
     all.push_back(std::make_unique<btRigidBody>(info));
     btRigidBody* b = all.back().get();
     b->setSleepingThresholds(0.1f, 0.1f);
-    world.addRigidBody(b);
+    if (trigger) {
+      world.addRigidBody(b, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    } else {
+      world.addRigidBody(b);
+    }
     return b;
   };
   auto start = [](int i) {
     Vector3 p = Start(i);
     return btVector3(p.x, p.y, p.z);
   };
-  make(new btBoxShape({20, 0.5f, 20}), 0, {0, -0.5f, 0});
+  make(new btBoxShape({20, 0.5f, 20}), 0, {0, -0.5f, 0}, false);
   std::vector<btRigidBody*> bodies;
   for (int i = 0; i < 100; ++i) {
     btCollisionShape* shape = i % 2 ? static_cast<btCollisionShape*>(new btSphereShape(0.4f)) : new btBoxShape({0.4f, 0.4f, 0.4f});
-    bodies.push_back(make(shape, 1.0f, start(i)));
+    bodies.push_back(make(shape, 1.0f, start(i), false));
   }
   std::vector<btRigidBody*> triggers;
+  std::vector<RawCounter> counters(20);
   for (int i = 0; i < 20; ++i) {
-    btRigidBody* t = make(new btBoxShape({0.75f, 1.5f, 0.75f}), 0, {0, 1, 0});
+    btRigidBody* t = make(new btBoxShape({0.75f, 1.5f, 0.75f}), 0, {0, 1, 0}, true);
     t->setCollisionFlags(t->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT |
                          btCollisionObject::CF_NO_CONTACT_RESPONSE);
     t->setActivationState(DISABLE_DEACTIVATION);
+    t->setUserPointer(static_cast<RawListener*>(&counters[i]));
     triggers.push_back(t);
   }
+  std::vector<RawPose> poses(bodies.size());
+  RawPairs pairs;
   int step = 0;
-  long overlaps = 0;
   for (auto _ : state) {
     for (std::size_t i = 0; i < triggers.size(); ++i) {
       float phase = step * 0.04f + static_cast<float>(i);
@@ -143,18 +214,27 @@ void BM_FixedStep100Bodies20Triggers_Floor(benchmark::State& state) {
       triggers[i]->setWorldTransform(pose);
     }
     world.stepSimulation(0.02f, 0, 0.02f);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      if (!bodies[i]->isActive()) continue;
+      const btTransform& frame = bodies[i]->getWorldTransform();
+      btQuaternion q = frame.getRotation();
+      poses[i] = {frame.getOrigin().x(), frame.getOrigin().y(), frame.getOrigin().z(), q.x(), q.y(), q.z(), q.w()};
+    }
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
       btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-      bool trigger = manifold->getBody0()->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE ||
-                     manifold->getBody1()->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE;
+      const btCollisionObject* o0 = manifold->getBody0();
+      const btCollisionObject* o1 = manifold->getBody1();
+      bool trigger = o0->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE ||
+                     o1->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE;
       if (!trigger) continue;
       for (int k = 0; k < manifold->getNumContacts(); ++k) {
         if (manifold->getContactPoint(k).getDistance() <= 0.0f) {
-          ++overlaps;
+          pairs.Add(o0, static_cast<RawListener*>(o0->getUserPointer()), o1, static_cast<RawListener*>(o1->getUserPointer()));
           break;
         }
       }
     }
+    pairs.Deliver();
     if (++step % 150 == 0) {
       state.PauseTiming();
       for (std::size_t i = 0; i < bodies.size(); ++i) {
@@ -169,7 +249,8 @@ void BM_FixedStep100Bodies20Triggers_Floor(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  benchmark::DoNotOptimize(overlaps);
+  benchmark::DoNotOptimize(poses.data());
+  benchmark::DoNotOptimize(counters.data());
   for (auto& b : all) world.removeRigidBody(b.get());
 }
 BENCHMARK(BM_FixedStep100Bodies20Triggers_Floor)->Unit(benchmark::kMicrosecond);
@@ -240,7 +321,8 @@ static void BM_FixedStep2D100Bodies20Triggers(benchmark::State& state) {
 BENCHMARK(BM_FixedStep2D100Bodies20Triggers)->Unit(benchmark::kMicrosecond);
 
 // Its floor, written directly on Box2D: the same bodies and iterations, the sensors' touching
-// contacts read from the contact list after each step.
+// contacts told apart into enters, stays and exits and delivered, and the moved bodies' poses
+// read back.
 static void BM_FixedStep2D100Bodies20Triggers_Floor(benchmark::State& state) {
   b2World world(b2Vec2(0.0f, -9.81f));
   auto make = [&](b2BodyType type, Vector2 at, const b2Shape& shape, bool sensor) {
@@ -269,18 +351,33 @@ static void BM_FixedStep2D100Bodies20Triggers_Floor(benchmark::State& state) {
   b2PolygonShape sensor;
   sensor.SetAsBox(0.75f, 1.5f);
   std::vector<b2Body*> triggers;
-  for (int i = 0; i < 20; ++i) triggers.push_back(make(b2_kinematicBody, {0, 1}, sensor, true));
+  std::vector<RawCounter> counters(20);
+  for (int i = 0; i < 20; ++i) {
+    triggers.push_back(make(b2_kinematicBody, {0, 1}, sensor, true));
+    triggers.back()->GetFixtureList()->GetUserData().pointer =
+        reinterpret_cast<uintptr_t>(static_cast<RawListener*>(&counters[i]));
+  }
+  std::vector<RawPose> poses(bodies.size());
+  RawPairs pairs;
   int step = 0;
-  long touching = 0;
   for (auto _ : state) {
     for (std::size_t i = 0; i < triggers.size(); ++i) {
       float phase = step * 0.04f + static_cast<float>(i);
       triggers[i]->SetTransform(b2Vec2(std::sin(phase) * 11.0f, 1.0f + static_cast<float>(i % 4)), 0.0f);
     }
     world.Step(0.02f, 8, 3);
-    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-      if (c->IsTouching() && (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor())) ++touching;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      if (!bodies[i]->IsAwake()) continue;
+      poses[i] = {bodies[i]->GetPosition().x, bodies[i]->GetPosition().y, 0.0f, 0.0f, 0.0f, bodies[i]->GetAngle(), 0.0f};
     }
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+      b2Fixture* fa = c->GetFixtureA();
+      b2Fixture* fb = c->GetFixtureB();
+      if (!c->IsTouching() || !(fa->IsSensor() || fb->IsSensor())) continue;
+      pairs.Add(fa, reinterpret_cast<RawListener*>(fa->GetUserData().pointer), fb,
+                reinterpret_cast<RawListener*>(fb->GetUserData().pointer));
+    }
+    pairs.Deliver();
     if (++step % 150 == 0) {
       state.PauseTiming();
       for (std::size_t i = 0; i < bodies.size(); ++i) {
@@ -293,6 +390,7 @@ static void BM_FixedStep2D100Bodies20Triggers_Floor(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  benchmark::DoNotOptimize(touching);
+  benchmark::DoNotOptimize(poses.data());
+  benchmark::DoNotOptimize(counters.data());
 }
 BENCHMARK(BM_FixedStep2D100Bodies20Triggers_Floor)->Unit(benchmark::kMicrosecond);
