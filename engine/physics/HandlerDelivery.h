@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -54,6 +55,51 @@ void Deliver(HandlerCache<Handler>& cache, GameObject* target, const char* what,
     if (other && !other->alive()) return;
     CallGuarded(typeid(*comp), what, [&] { call(h); });
   }
+}
+
+// The components of one object that implement Handler (a CountedListener), kept from pass to
+// pass while no handler of that kind is made or destroyed anywhere. A pass reads the generation
+// once at its start, so components added during it wait for a later pass, as with HandlerCache.
+template <class Handler>
+class HandlerList {
+ public:
+  struct Entry {
+    Handler* handler;
+    Component* component;
+  };
+  const std::vector<Entry>& For(const GameObject* go, std::uint64_t passGeneration) {
+    if (owner_ != go || generation_ != passGeneration) {
+      owner_ = go;
+      generation_ = passGeneration;
+      entries_.clear();
+      for (Handler* h : go->GetComponents<Handler>()) entries_.push_back({h, dynamic_cast<Component*>(h)});
+    }
+    return entries_;
+  }
+
+ private:
+  const GameObject* owner_ = nullptr;
+  std::uint64_t generation_ = 0;
+  std::vector<Entry> entries_;
+};
+
+// As Deliver above, with the target's handlers from `list`. They are copied into `scratch`
+// first: a handler may switch the collider off, and its list goes with it.
+template <class Handler, class Fn>
+void Deliver(HandlerList<Handler>& list, std::uint64_t passGeneration,
+             std::vector<typename HandlerList<Handler>::Entry>& scratch, GameObject* target, const char* what,
+             const Object* other, Fn&& call) {
+  if (!target || !target->alive() || !target->activeInHierarchy()) return;
+  const auto& entries = list.For(target, passGeneration);
+  if (entries.empty()) return;
+  std::vector<typename HandlerList<Handler>::Entry> handlers = std::move(scratch);
+  handlers.assign(entries.begin(), entries.end());
+  for (auto [h, comp] : handlers) {
+    if (!comp || !comp->alive()) continue;
+    if (other && !other->alive()) break;
+    CallGuarded(typeid(*comp), what, [&] { call(h); });
+  }
+  scratch = std::move(handlers);
 }
 
 // Objects a collider's events go to: its own and, when different, its body's.

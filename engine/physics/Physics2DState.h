@@ -4,10 +4,14 @@
 
 #include <box2d/box2d.h>
 
+#include <array>
 #include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/HandlerDelivery.h"
+#include "engine/physics/ICollisionHandler2D.h"
+#include "engine/physics/ITriggerHandler2D.h"
 
 namespace engine {
 
@@ -39,6 +43,9 @@ struct Collider2DState {
   Pose2D pose;
   Transform* parent = nullptr;
   int layer = 0;
+  // Handlers of the objects its events go to (its own, its body's).
+  std::array<HandlerList<ITriggerHandler2D>, 2> triggerHandlers;
+  std::array<HandlerList<ICollisionHandler2D>, 2> collisionHandlers;
 };
 
 struct Body2DState {

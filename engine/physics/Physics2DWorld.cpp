@@ -72,8 +72,14 @@ struct Physics2DWorld::Impl {
   };
   std::vector<Raw> raw;
   std::vector<std::pair<int, Rigidbody2D*>> writeOrder;
-  HandlerCache<ITriggerHandler2D> triggerHandlers;
-  HandlerCache<ICollisionHandler2D> collisionHandlers;
+  // Handler generations of the pass being delivered.
+  std::uint64_t triggerGeneration = 0;
+  std::uint64_t collisionGeneration = 0;
+  // For a collider switched off by an earlier call of the same event.
+  HandlerList<ITriggerHandler2D> spareTrigger;
+  HandlerList<ICollisionHandler2D> spareCollision;
+  std::vector<HandlerList<ITriggerHandler2D>::Entry> triggerScratch;
+  std::vector<HandlerList<ICollisionHandler2D>::Entry> collisionScratch;
 };
 
 Physics2DWorld::Physics2DWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
@@ -472,8 +478,8 @@ void Physics2DWorld::CollectContacts() {
 }
 
 void Physics2DWorld::DispatchEvents() {
-  impl_->triggerHandlers.Clear();
-  impl_->collisionHandlers.Clear();
+  impl_->triggerGeneration = ITriggerHandler2D::generation();
+  impl_->collisionGeneration = ICollisionHandler2D::generation();
   const auto& points = tracker_.points();
   for (std::size_t i = 0; i < events_.size(); ++i) {
     const Tracker::Event ev = events_[i];
@@ -492,36 +498,43 @@ void Physics2DWorld::Deliver(ContactPhase phase, Collider2D* self, Collider2D* o
                              std::span<const ContactPoint2D> points) {
   if (!self->alive() || !other->alive() || !self->state()) return;
   Collision2D collision(other, self, points);
-  for (GameObject* target : EventTargets(self, self->state()->body)) {
+  std::array<GameObject*, 2> targets = EventTargets(self, self->state()->body);
+  Impl& im = *impl_;
+  for (std::size_t k = 0; k < targets.size(); ++k) {
+    Collider2DState* st = self->state();
     if (trigger) {
+      HandlerList<ITriggerHandler2D>& list = st ? st->triggerHandlers[k] : im.spareTrigger;
+      auto deliver = [&](const char* what, auto call) {
+        physics_detail::Deliver<ITriggerHandler2D>(list, im.triggerGeneration, im.triggerScratch, targets[k], what,
+                                                   other, call);
+      };
       switch (phase) {
         case ContactPhase::Enter:
-          physics_detail::Deliver<ITriggerHandler2D>(impl_->triggerHandlers, target, "OnTriggerEnter2D", other,
-                                                     [other](ITriggerHandler2D* h) { h->OnTriggerEnter2D(other); });
+          deliver("OnTriggerEnter2D", [other](ITriggerHandler2D* h) { h->OnTriggerEnter2D(other); });
           break;
         case ContactPhase::Stay:
-          physics_detail::Deliver<ITriggerHandler2D>(impl_->triggerHandlers, target, "OnTriggerStay2D", other,
-                                                     [other](ITriggerHandler2D* h) { h->OnTriggerStay2D(other); });
+          deliver("OnTriggerStay2D", [other](ITriggerHandler2D* h) { h->OnTriggerStay2D(other); });
           break;
         case ContactPhase::Exit:
-          physics_detail::Deliver<ITriggerHandler2D>(impl_->triggerHandlers, target, "OnTriggerExit2D", other,
-                                                     [other](ITriggerHandler2D* h) { h->OnTriggerExit2D(other); });
+          deliver("OnTriggerExit2D", [other](ITriggerHandler2D* h) { h->OnTriggerExit2D(other); });
           break;
       }
       continue;
     }
+    HandlerList<ICollisionHandler2D>& list = st ? st->collisionHandlers[k] : im.spareCollision;
+    auto deliver = [&](const char* what, auto call) {
+      physics_detail::Deliver<ICollisionHandler2D>(list, im.collisionGeneration, im.collisionScratch, targets[k], what,
+                                                   other, call);
+    };
     switch (phase) {
       case ContactPhase::Enter:
-        physics_detail::Deliver<ICollisionHandler2D>(impl_->collisionHandlers, target, "OnCollisionEnter2D", other,
-                                                     [&](ICollisionHandler2D* h) { h->OnCollisionEnter2D(collision); });
+        deliver("OnCollisionEnter2D", [&](ICollisionHandler2D* h) { h->OnCollisionEnter2D(collision); });
         break;
       case ContactPhase::Stay:
-        physics_detail::Deliver<ICollisionHandler2D>(impl_->collisionHandlers, target, "OnCollisionStay2D", other,
-                                                     [&](ICollisionHandler2D* h) { h->OnCollisionStay2D(collision); });
+        deliver("OnCollisionStay2D", [&](ICollisionHandler2D* h) { h->OnCollisionStay2D(collision); });
         break;
       case ContactPhase::Exit:
-        physics_detail::Deliver<ICollisionHandler2D>(impl_->collisionHandlers, target, "OnCollisionExit2D", other,
-                                                     [&](ICollisionHandler2D* h) { h->OnCollisionExit2D(collision); });
+        deliver("OnCollisionExit2D", [&](ICollisionHandler2D* h) { h->OnCollisionExit2D(collision); });
         break;
     }
   }

@@ -91,8 +91,8 @@ void PhysicsContacts::Collect(btDispatcher* dispatcher) {
 }
 
 void PhysicsContacts::Dispatch() {
-  triggerHandlers_.Clear();
-  collisionHandlers_.Clear();
+  triggerGeneration_ = ITriggerHandler::generation();
+  collisionGeneration_ = ICollisionHandler::generation();
   const std::vector<ContactPoint>& points = tracker_.points();
   for (std::size_t i = 0; i < events_.size(); ++i) {
     const Tracker::Event ev = events_[i];
@@ -114,16 +114,22 @@ void PhysicsContacts::Dispatch() {
 
 void PhysicsContacts::DeliverTrigger(ContactPhase phase, Collider* self, Collider* other) {
   if (!self->alive() || !other->alive() || !self->state()) return;
-  for (GameObject* target : Targets(self)) {
+  std::array<GameObject*, 2> targets = Targets(self);
+  for (std::size_t k = 0; k < targets.size(); ++k) {
+    ColliderState* st = self->state();
+    HandlerList<ITriggerHandler>& list = st ? st->triggerHandlers[k] : spareTrigger_;
+    auto deliver = [&](const char* what, auto call) {
+      Deliver<ITriggerHandler>(list, triggerGeneration_, triggerScratch_, targets[k], what, other, call);
+    };
     switch (phase) {
       case ContactPhase::Enter:
-        Deliver<ITriggerHandler>(triggerHandlers_, target, "OnTriggerEnter", other, [other](ITriggerHandler* h) { h->OnTriggerEnter(other); });
+        deliver("OnTriggerEnter", [other](ITriggerHandler* h) { h->OnTriggerEnter(other); });
         break;
       case ContactPhase::Stay:
-        Deliver<ITriggerHandler>(triggerHandlers_, target, "OnTriggerStay", other, [other](ITriggerHandler* h) { h->OnTriggerStay(other); });
+        deliver("OnTriggerStay", [other](ITriggerHandler* h) { h->OnTriggerStay(other); });
         break;
       case ContactPhase::Exit:
-        Deliver<ITriggerHandler>(triggerHandlers_, target, "OnTriggerExit", other, [other](ITriggerHandler* h) { h->OnTriggerExit(other); });
+        deliver("OnTriggerExit", [other](ITriggerHandler* h) { h->OnTriggerExit(other); });
         break;
     }
   }
@@ -132,19 +138,22 @@ void PhysicsContacts::DeliverTrigger(ContactPhase phase, Collider* self, Collide
 void PhysicsContacts::DeliverCollision(ContactPhase phase, Collider* self, const Collision& collision) {
   Collider* other = collision.collider();
   if (!self->alive() || !other->alive() || !self->state()) return;
-  for (GameObject* target : Targets(self)) {
+  std::array<GameObject*, 2> targets = Targets(self);
+  for (std::size_t k = 0; k < targets.size(); ++k) {
+    ColliderState* st = self->state();
+    HandlerList<ICollisionHandler>& list = st ? st->collisionHandlers[k] : spareCollision_;
+    auto deliver = [&](const char* what, auto call) {
+      Deliver<ICollisionHandler>(list, collisionGeneration_, collisionScratch_, targets[k], what, other, call);
+    };
     switch (phase) {
       case ContactPhase::Enter:
-        Deliver<ICollisionHandler>(collisionHandlers_, target, "OnCollisionEnter", other,
-                                   [&](ICollisionHandler* h) { h->OnCollisionEnter(collision); });
+        deliver("OnCollisionEnter", [&](ICollisionHandler* h) { h->OnCollisionEnter(collision); });
         break;
       case ContactPhase::Stay:
-        Deliver<ICollisionHandler>(collisionHandlers_, target, "OnCollisionStay", other,
-                                   [&](ICollisionHandler* h) { h->OnCollisionStay(collision); });
+        deliver("OnCollisionStay", [&](ICollisionHandler* h) { h->OnCollisionStay(collision); });
         break;
       case ContactPhase::Exit:
-        Deliver<ICollisionHandler>(collisionHandlers_, target, "OnCollisionExit", other,
-                                   [&](ICollisionHandler* h) { h->OnCollisionExit(collision); });
+        deliver("OnCollisionExit", [&](ICollisionHandler* h) { h->OnCollisionExit(collision); });
         break;
     }
   }

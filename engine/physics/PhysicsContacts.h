@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/Collision.h"
@@ -37,8 +38,14 @@ class PhysicsContacts {
   Tracker tracker_;
   std::vector<Tracker::Event> events_;
   std::vector<ContactPoint> mirrored_;
-  physics_detail::HandlerCache<ITriggerHandler> triggerHandlers_;
-  physics_detail::HandlerCache<ICollisionHandler> collisionHandlers_;
+  // Handler generations of the pass being delivered.
+  std::uint64_t triggerGeneration_ = 0;
+  std::uint64_t collisionGeneration_ = 0;
+  // For a collider switched off by an earlier call of the same event.
+  physics_detail::HandlerList<ITriggerHandler> spareTrigger_;
+  physics_detail::HandlerList<ICollisionHandler> spareCollision_;
+  std::vector<physics_detail::HandlerList<ITriggerHandler>::Entry> triggerScratch_;
+  std::vector<physics_detail::HandlerList<ICollisionHandler>::Entry> collisionScratch_;
 };
 
 }  // namespace engine

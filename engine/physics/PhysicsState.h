@@ -4,11 +4,15 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/HandlerDelivery.h"
+#include "engine/physics/ICollisionHandler.h"
+#include "engine/physics/ITriggerHandler.h"
 
 namespace engine {
 
@@ -53,6 +57,9 @@ struct ColliderState {
   btTransform relative;  // collider frame in the body frame, compound children
   Transform* parent = nullptr;
   int layer = 0;
+  // Handlers of the objects its events go to (its own, its body's).
+  std::array<HandlerList<ITriggerHandler>, 2> triggerHandlers;
+  std::array<HandlerList<ICollisionHandler>, 2> collisionHandlers;
 };
 
 struct BodyState {

@@ -191,3 +191,59 @@ TEST_F(ContactEventsTest, AHandlerThatComesWhileTouchingHearsTheContactEnter) {
   Steps(1);
   EXPECT_EQ(heard(), (std::vector<std::string>{"floor collision-enter crate", "zone trigger-enter crate"}));
 }
+
+namespace {
+
+// Writes "<label> stay <other>" for each stay, and on an enter may switch its own collider off.
+class StayWriter : public Behaviour, public ITriggerHandler {
+ public:
+  duz::test::Recorder* recorder = nullptr;
+  std::string label;
+  bool switchOffOnEnter = false;
+  void OnTriggerEnter(Collider*) override {
+    if (switchOffOnEnter) GetComponent<Collider>()->SetEnabled(false);
+  }
+  void OnTriggerStay(Collider* other) override { recorder->Add(label + " stay " + other->name()); }
+};
+
+}  // namespace
+
+// The handlers of an object are known from step to step; one that comes or goes is heard (or
+// not) from the next step on.
+TEST_F(ContactEventsTest, HandlersThatComeAndGoAreHeardFromTheNextStep) {
+  Box("zone", Vector3::zero(), {3, 3, 3}, true);
+  GameObject* ball = Ball("ball", Vector3::zero());
+  Body(ball, false, false);
+  auto add = [&](const char* label) {
+    auto* w = ball->AddComponent<StayWriter>();
+    w->recorder = &ctx.recorder();
+    w->label = label;
+    return w;
+  };
+  StayWriter* first = add("first");
+  Steps(3);
+  EXPECT_EQ(ctx.recorder().Joined(", "), "first stay zone, first stay zone");
+  ctx.recorder().Clear();
+  add("second");
+  Steps(1);
+  EXPECT_EQ(ctx.recorder().Joined(", "), "first stay zone, second stay zone");
+  ctx.recorder().Clear();
+  Object::Destroy(first);
+  Steps(2);
+  EXPECT_EQ(ctx.recorder().Joined(", "), "second stay zone, second stay zone");
+}
+
+TEST_F(ContactEventsTest, AColliderSwitchedOffByItsHandlerStillReachesItsBody) {
+  Box("zone", Vector3::zero(), {3, 3, 3}, true);
+  GameObject* body = ctx.Create("body");
+  Body(body, false, false);
+  body->AddComponent<ContactRecorder>()->recorder = &ctx.recorder();
+  GameObject* foot = Ball("foot", Vector3::zero());
+  foot->transform()->SetParent(body->transform());
+  auto* writer = foot->AddComponent<StayWriter>();
+  writer->recorder = &ctx.recorder();
+  writer->switchOffOnEnter = true;
+  Steps(3);
+  EXPECT_EQ(ctx.recorder().Joined(", "), "body trigger-enter zone");
+  EXPECT_FALSE(foot->GetComponent<Collider>()->enabled());
+}
