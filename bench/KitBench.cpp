@@ -70,9 +70,10 @@ BENCHMARK(BM_BuildStadium)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 namespace {
-// The kit's stadium with its cheering crowd and two teams of eleven lined up, drawn at 540x960
-// with the GL backend, seen from behind the play as the football levels are. "fps" is the
-// rate with the GPU work finished each frame; under xvfb-run it draws into a window.
+// The kit's stadium with its cheering crowd and two teams of eleven lined up (the player among
+// them), drawn at 540x960 with the GL backend, seen from behind the play as the football
+// levels are. "fps" is the rate with the GPU work finished each frame; under xvfb-run it draws
+// into a window.
 void BM_GlKitStadium(benchmark::State& state) {
   engine::Log::SetConsole(false);
   std::string error;
@@ -103,7 +104,8 @@ void BM_GlKitStadium(benchmark::State& state) {
     for (int i = 0; i < 11; ++i) {
       CharacterLook home = CharacterFactory::RandomLook(CharacterKind::Teammate, 0);
       CharacterLook away = CharacterFactory::RandomLook(CharacterKind::Opponent, 9);
-      auto a = CharacterFactory::Spawn(CharacterKind::Player, home);
+      // The player among his teammates.
+      auto a = CharacterFactory::Spawn(i == 5 ? CharacterKind::Player : CharacterKind::Teammate, home);
       a.root->transform()->SetPosition({-10.0f + 2.0f * static_cast<float>(i), 0, -1.5f});
       a.animator->SetBool("Run", i % 2 == 0);
       auto b = CharacterFactory::Spawn(CharacterKind::Opponent, away);

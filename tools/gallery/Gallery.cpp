@@ -141,7 +141,8 @@ void Characters(Context& c) {
   coach.hairColor = 4;
   const Variant variants[] = {
       {CharacterKind::Player, "player", player},       {CharacterKind::Player, "player_training", training},
-      {CharacterKind::Teammate, "teammate", teammate}, {CharacterKind::Opponent, "opponent_lineman", lineman},
+      {CharacterKind::Teammate, "teammate", teammate}, {CharacterKind::Teammate, "teammate_training", training},
+      {CharacterKind::Opponent, "opponent_lineman", lineman},
       {CharacterKind::Opponent, "opponent_slim", slim}, {CharacterKind::CrowdMember, "crowd_member", fan},
       {CharacterKind::Cheerleader, "cheerleader", cheer}, {CharacterKind::Coach, "coach", coach},
   };

@@ -52,6 +52,13 @@ engine::SkinnedMeshRenderer* Skinned(CharacterRig& rig, const std::string& name,
   return smr;
 }
 
+// The training kit shows no number.
+void HideNumber(Material& m) {
+  engine::Color c = m.color();
+  c.a = 0.0f;
+  m.SetColor(c);
+}
+
 engine::MeshRenderer* Rigid(Transform* parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh, MaterialList materials) {
   GameObject* go = GameObject::Create(name, parent);
   go->AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
@@ -83,20 +90,28 @@ CharacterRig CharacterFactory::Spawn(CharacterKind kind, const CharacterLook& lo
   auto [tens, units] = Digits(look.backNumber);
   Transform* head = rig.bone(HumanBone::Head);
   switch (kind) {
-    case CharacterKind::Player:
     case CharacterKind::Teammate: {
+      // No outfit slots: the uniform is one mesh with the body.
+      rig.body = Skinned(rig, "Body", HumanoidMeshes::Teammate(type, look.training, look.helmet),
+                         {mats.Skin(look.skinTone), mats.Uniform(look.kit), KitMaterials::NewBackNumber(look.kit, tens),
+                          KitMaterials::NewBackNumber(look.kit, units), mats.VertexColor(), mats.Logo(look.kit)});
+      if (look.training) {
+        for (std::size_t slot : {std::size_t{2}, std::size_t{3}}) HideNumber(*rig.body->sharedMaterials()[slot]);
+      }
+      if (!look.helmet && look.hair != HairStyle::Bald) {
+        auto* mr = Rigid(head, std::string("Hair_") + HairStyleName(look.hair), HumanoidMeshes::Hair(type, look.hair),
+                         {mats.Hair(look.hairColor)});
+        rig.hair.emplace_back(look.hair, mr->gameObject());
+      }
+      break;
+    }
+    case CharacterKind::Player: {
       rig.body = Skinned(rig, "Body", HumanoidMeshes::Body(type, look.inked), {mats.Skin(look.skinTone), mats.VertexColor()});
       rig.jersey = Skinned(rig, "Jersey", HumanoidMeshes::Jersey(type, look.training),
                            {mats.Uniform(look.kit), mats.Logo(look.kit), KitMaterials::NewBackNumber(look.kit, tens),
                             KitMaterials::NewBackNumber(look.kit, units)});
       if (look.training) {
-        // The training kit shows no number.
-        for (std::size_t slot : {std::size_t{2}, std::size_t{3}}) {
-          auto& m = rig.jersey->sharedMaterials()[slot];
-          engine::Color c = m->color();
-          c.a = 0.0f;
-          m->SetColor(c);
-        }
+        for (std::size_t slot : {std::size_t{2}, std::size_t{3}}) HideNumber(*rig.jersey->sharedMaterials()[slot]);
       }
       rig.pants = Skinned(rig, "Pants", HumanoidMeshes::Pants(type, look.training), {mats.Uniform(look.kit)});
       rig.shoes = Skinned(rig, "Shoes", HumanoidMeshes::Shoes(type), {mats.Uniform(look.kit)});
@@ -185,8 +200,8 @@ void CharacterFactory::SetBackNumber(CharacterRig& rig, int kit, int backNumber)
     }
   };
   switch (rig.kind) {
-    case CharacterKind::Player:
-    case CharacterKind::Teammate: put(rig.jersey, 2, 3); break;
+    case CharacterKind::Player: put(rig.jersey, 2, 3); break;
+    case CharacterKind::Teammate:
     case CharacterKind::Opponent: put(rig.body, 2, 3); break;
     case CharacterKind::CrowdMember: put(rig.body, 1, 2); break;
     default: break;
@@ -204,8 +219,11 @@ void CharacterFactory::Dress(CharacterRig& rig, int kit, int backNumber) {
     }
   };
   switch (rig.kind) {
-    case CharacterKind::Player:
     case CharacterKind::Teammate:
+      set(rig.body, 1, mats.Uniform(kit));
+      set(rig.body, 5, mats.Logo(kit));
+      break;
+    case CharacterKind::Player:
       set(rig.jersey, 0, mats.Uniform(kit));
       set(rig.jersey, 1, mats.Logo(kit));
       set(rig.pants, 0, mats.Uniform(kit));

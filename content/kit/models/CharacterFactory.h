@@ -40,8 +40,8 @@ struct CharacterRig {
   engine::GameObject* armature = nullptr;
   std::array<engine::Transform*, HumanoidRig::kBones> bones{};
   engine::Animator* animator = nullptr;
-  // Player and teammates: body, jersey, pants, shoes, face paint (skinned) and the helmet;
-  // extras draw everything with `body` (see HumanoidMeshes for their material slots).
+  // The player: body, jersey, pants, shoes, face paint (skinned) and the helmet; teammates
+  // and the extras draw everything with `body` (see HumanoidMeshes for their material slots).
   engine::SkinnedMeshRenderer* body = nullptr;
   engine::SkinnedMeshRenderer* jersey = nullptr;
   engine::SkinnedMeshRenderer* pants = nullptr;

@@ -135,7 +135,7 @@ MeshPtr HumanoidMeshes::Opponent(BodyType t) {
     const BodyPlan& p = BodyPlan::Of(t);
     MeshBuilder b(5);
     b.SetSubmesh(0);
-    HumanoidParts::Skin(b, p);
+    HumanoidParts::Skin(b, p, true, HumanoidParts::Cover::MatchUniform);
     HumanoidParts::Jersey(b, p, {1, -1, 2, 3});
     b.SetSubmesh(1);
     HumanoidParts::Pants(b, p);
@@ -144,6 +144,23 @@ MeshPtr HumanoidMeshes::Opponent(BodyType t) {
     b.SetSubmesh(4);
     HumanoidParts::Face(b, p, kBrows);
     return Skinned(b, std::string("Opponent") + TypeName(t), t);
+  });
+}
+
+MeshPtr HumanoidMeshes::Teammate(BodyType t, bool training, bool helmet) {
+  return Cached(std::string("Teammate_") + TypeName(t) + (training ? "_Training" : "") + (helmet ? "_Helmet" : ""), [&] {
+    const BodyPlan& p = BodyPlan::Of(t);
+    MeshBuilder b(6);
+    b.SetSubmesh(0);
+    HumanoidParts::Skin(b, p, true, training ? HumanoidParts::Cover::TrainingKit : HumanoidParts::Cover::MatchUniform);
+    HumanoidParts::Jersey(b, p, {1, 5, 2, 3}, training ? HumanoidParts::Top::TrainingShirt : HumanoidParts::Top::MatchJersey);
+    b.SetSubmesh(1);
+    HumanoidParts::Pants(b, p, training);
+    HumanoidParts::Shoes(b, p);
+    if (helmet) HumanoidParts::Helmet(b, p, 5, 1);
+    b.SetSubmesh(4);
+    HumanoidParts::Face(b, p, kBrows);
+    return Skinned(b, std::string("Teammate") + TypeName(t), t);
   });
 }
 

@@ -17,6 +17,7 @@ namespace content::kit {
 //   Helmet (head)   0 logo, 1 shell and facemask (palette)
 //   Hair (head)     0 hair
 //   Opponent        0 skin, 1 kit (palette), 2 tens digit, 3 units digit, 4 face
+//   Teammate        the same, and 5 logo (sleeves and helmet)
 //   CrowdMember     0 kit (palette), 1 tens digit, 2 units digit, 3 skin, 4 hair
 //   Cheerleader     0 skin, 1 kit (palette), 2 logo, 3 hair, 4 face
 //   Coach           0 skin, 1 polo and cap (palette), 2 trousers, shoes and clipboard (vertex colours), 3 hair, 4 face
@@ -29,7 +30,9 @@ class HumanoidMeshes {
   static std::shared_ptr<engine::Mesh> Shoes(BodyType type);
   static std::shared_ptr<engine::Mesh> Helmet(BodyType type);
   static std::shared_ptr<engine::Mesh> Hair(BodyType type, HairStyle style);
+  // The uniforms drawn as one mesh, without the skin they cover.
   static std::shared_ptr<engine::Mesh> Opponent(BodyType type);
+  static std::shared_ptr<engine::Mesh> Teammate(BodyType type, bool training = false, bool helmet = true);
   static std::shared_ptr<engine::Mesh> CrowdMember(BodyType type);
   static std::shared_ptr<engine::Mesh> Cheerleader();
   static std::shared_ptr<engine::Mesh> Coach();

@@ -70,16 +70,28 @@ BodyTube SleeveTube(const BodyPlan& p, int side, bool pads) {
 
 }  // namespace
 
-void HumanoidParts::Skin(MeshBuilder& b, const BodyPlan& p, bool detailed) {
+void HumanoidParts::Skin(MeshBuilder& b, const BodyPlan& p, bool detailed, Cover cover) {
   auto plain = BodyTube::Plain({0.5f, 0.5f});
-  p.torso.Emit(b, 0, 7, 0, plain, true, true);
+  // Under a shirt only the top of the torso stays, closing the collar under the neck, and a
+  // band where the shirt's hem meets the waistband; socks and shoes hide the feet and the
+  // shins, long pants the whole leg.
+  if (cover == Cover::None) {
+    p.torso.Emit(b, 0, 7, 0, plain, true, true);
+  } else {
+    p.torso.Emit(b, 1.5f, 3.0f, 0, plain);
+    p.torso.Emit(b, 6, 7, 0, plain, false, true);
+  }
   p.neck.Emit(b, 0, 2, 0, plain);
   p.head.Emit(b, 0, 5, 0, plain, true, true);
   for (int s = 0; s < 2; ++s) {
     p.arms[static_cast<std::size_t>(s)].Emit(b, 0, 6, 0, plain);
     p.hands[static_cast<std::size_t>(s)].Emit(b, 0, 3, 0, plain, true, true);
-    p.legs[static_cast<std::size_t>(s)].Emit(b, 0, 6, 0, plain);
-    p.feet[static_cast<std::size_t>(s)].Emit(b, 0, 3, 0, plain, true, true);
+    if (cover == Cover::None) {
+      p.legs[static_cast<std::size_t>(s)].Emit(b, 0, 6, 0, plain);
+      p.feet[static_cast<std::size_t>(s)].Emit(b, 0, 3, 0, plain, true, true);
+    } else if (cover == Cover::TrainingKit) {
+      p.legs[static_cast<std::size_t>(s)].Emit(b, 1.5f, 4.8f, 0, plain);
+    }
   }
   if (!detailed) return;
   b.SetPaint({0.5f, 0.5f});

@@ -17,8 +17,11 @@ class HumanoidParts {
   };
   enum class Top { MatchJersey, TrainingShirt, CropTop, Polo };
 
+  // What a figure drawn as one mesh wears over its skin: the skin it covers is left out.
+  enum class Cover { None, MatchUniform, TrainingKit };
+
   // Body, head, limbs, nose and ears, in the current submesh.
-  static void Skin(MeshBuilder& b, const BodyPlan& p, bool detailed = true);
+  static void Skin(MeshBuilder& b, const BodyPlan& p, bool detailed = true, Cover cover = Cover::None);
   // Eyes, brows and mouth in vertex colours.
   static void Face(MeshBuilder& b, const BodyPlan& p, engine::Color brows);
   static void Tattoos(MeshBuilder& b, const BodyPlan& p, engine::Color ink);
