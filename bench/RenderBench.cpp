@@ -608,6 +608,8 @@ static void BM_GlFrame200Meshes(benchmark::State& state) {
     return;
   }
   engine::GlBackend* gl = backend.get();
+  // The floor multisamples: so does the engine here, whatever the context's default.
+  gl->SetForcePostAntiAliasing(false);
   state.SetLabel(std::string(ctx.kind()) + ": " + backend->description());
   engine::RenderSystem::Get().SetBackend(std::move(backend));
   BuildMeshes();
@@ -652,10 +654,11 @@ static void BM_GlFrame200Meshes(benchmark::State& state) {
 // Arg 0: the meshes alone; arg 1: with a full canvas over them.
 BENCHMARK(BM_GlFrame200Meshes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-// The stadium stand-in at 540x960 with everything the picture has (multisampling, soft
-// shadows, fog, sky): "fps" is the synced rate, the figure the 60 frames a second are about.
-// The CPU column is the main thread (on software GL that includes the vertex work);
-// "process_cpu_ms" adds the rasteriser's threads, a figure that a busy machine does not inflate.
+// The stadium stand-in at 540x960 with everything the picture has (smooth edges as the context
+// gives them by default, soft shadows, fog, sky): "fps" is the synced rate, the figure the 60
+// frames a second are about. The CPU column is the main thread (on software GL that includes the
+// vertex work); "process_cpu_ms" adds the rasteriser's threads, a figure that a busy machine does
+// not inflate.
 static void BM_GlStadium(benchmark::State& state) {
   engine::Log::SetConsole(false);
   Context ctx;

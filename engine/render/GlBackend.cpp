@@ -81,9 +81,9 @@ struct GlBackend::Impl {
   GLuint msaaColor = 0;
   int msaaSamples = 0;
   Target resolved;
-  Target postSource;  // a copy of the picture the post pass reads
+  Target postSource;  // with the post pass on, the 3D picture is drawn here and smoothed into `resolved`
   bool postAa = false;
-  bool postPending = false;
+  bool screenInPost = false;  // the screen's picture is in `postSource`, not smoothed yet
 
   GLuint shadowFbo = 0, shadowTex = 0;
 
@@ -418,14 +418,28 @@ struct GlBackend::Impl {
     }
   }
 
+  // 3D drawing on the screen goes into the post pass's source; what is on the screen already comes
+  // along unless this pass paints over all of it.
+  void EnterPostSource(const CameraPass& pass) {
+    int w = resolved.width, h = resolved.height;
+    bool paintsAll = (pass.clearFlags == CameraClearFlags::SolidColor || pass.clearFlags == CameraClearFlags::Skybox) &&
+                     pass.viewport.x <= 0.0f && pass.viewport.y <= 0.0f && pass.viewport.xMax() >= static_cast<float>(w) &&
+                     pass.viewport.yMax() >= static_cast<float>(h);
+    if (!paintsAll) {
+      SetScissor(false);
+      gl.BindFramebuffer(GL_READ_FRAMEBUFFER, resolved.fbo);
+      gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, postSource.fbo);
+      gl.BlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    screenInPost = true;
+    BindTargetFramebuffer();
+  }
+
   // Smooths the 3D picture of the screen before anything 2D is drawn over it.
   void ApplyPostAa() {
-    if (!postPending) return;
-    postPending = false;
+    if (!screenInPost) return;
+    screenInPost = false;
     int w = resolved.width, h = resolved.height;
-    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, resolved.fbo);
-    gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, postSource.fbo);
-    gl.BlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     gl.BindFramebuffer(GL_FRAMEBUFFER, resolved.fbo);
     gl.Viewport(0, 0, w, h);
     SetDepthTest(false);
@@ -554,7 +568,7 @@ struct GlBackend::Impl {
     if (currentTarget) {
       gl.BindFramebuffer(GL_FRAMEBUFFER, renderTargets[currentTarget].fbo);
     } else {
-      gl.BindFramebuffer(GL_FRAMEBUFFER, msaa.fbo ? msaa.fbo : resolved.fbo);
+      gl.BindFramebuffer(GL_FRAMEBUFFER, msaa.fbo ? msaa.fbo : screenInPost ? postSource.fbo : resolved.fbo);
     }
   }
 
@@ -755,6 +769,9 @@ std::unique_ptr<GlBackend> GlBackend::Create(GlApi::GetProc getProc, std::functi
     return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
   };
   b->description_ = str(GL_VENDOR) + " / " + str(GL_RENDERER) + " / " + str(GL_VERSION);
+  // A software rasteriser multisamples on a slow path that costs several times the post pass.
+  const std::string renderer = str(GL_RENDERER);
+  m.forcePostAa = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
   if (!m.Compile(m.meshProgram, GlShaders::kMeshVertex, GlShaders::kMeshFragment, error) ||
       !m.Compile(m.flatProgram, GlShaders::k2DVertex, GlShaders::k2DFragment, error) ||
       !m.Compile(m.skyProgram, GlShaders::kSkyVertex, GlShaders::kSkyFragment, error) ||
@@ -834,6 +851,7 @@ void GlBackend::BeginTarget(RenderTexture* target, int width, int height) {
     m.EnsureScreen(width, height);
     m.targetWidth = width;
     m.targetHeight = height;
+    m.screenInPost = false;
   }
   m.BindTargetFramebuffer();
 }
@@ -848,6 +866,7 @@ void GlBackend::DrawPass(const CameraPass& pass) {
   glm::mat4 toMap(1.0f);
   float texelWorld = 0.0f;
   bool shadows = pass.light.hasSun && pass.light.sunShadows && !pass.items.empty() && m.RenderShadows(pass, toMap, texelWorld);
+  if (!m.currentTarget && m.postAa && !m.screenInPost) m.EnterPostSource(pass);
   gl.Viewport(vx, vy, vw, vh);
   m.SetScissor(true);
   gl.Scissor(vx, vy, vw, vh);
@@ -864,7 +883,6 @@ void GlBackend::DrawPass(const CameraPass& pass) {
   if (clear) gl.Clear(clear);
   if (pass.clearFlags == CameraClearFlags::Skybox) m.DrawSky(pass);
   m.SetScissor(false);
-  if (!m.currentTarget && m.postAa) m.postPending = true;
   if (pass.items.empty()) return;
 
   m.SetDepthTest(true);
@@ -920,7 +938,8 @@ bool GlBackend::ReadPixels(RenderTexture* source, int x, int y, int width, int h
     tw = it->second.width;
     th = it->second.height;
   } else {
-    fbo = m.resolved.fbo;
+    // Mid-frame with the post pass on, the picture is still in its source.
+    fbo = m.screenInPost ? m.postSource.fbo : m.resolved.fbo;
     tw = m.resolved.width;
     th = m.resolved.height;
   }

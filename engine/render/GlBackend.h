@@ -11,12 +11,12 @@
 namespace engine {
 
 // The OpenGL 3.3 core backend. It draws every frame into its own framebuffer (multisampled at
-// QualitySettings::antiAliasing where the context can; where it cannot, the 3D picture is
-// smoothed by a post pass), resolves it, and presents it by blitting it onto the default
-// framebuffer and calling `present` (a window's swap; none for an offscreen context). Meshes are
-// lit in linear space with a hemisphere ambient and the sun, whose shadows come from a small
-// shadow map; cameras clearing to the sky draw its gradient; distance fog follows the render
-// settings. Canvas drawing is batched by texture and clip, reordered where nothing overlaps.
+// QualitySettings::antiAliasing where the context can and is no software rasteriser; elsewhere
+// the 3D picture is smoothed by a post pass), resolves it, and presents it by blitting it onto
+// the default framebuffer and calling `present` (a window's swap; none for an offscreen context).
+// Meshes are lit in linear space with a hemisphere ambient and the sun, whose shadows come from a
+// small shadow map; cameras clearing to the sky draw its gradient; distance fog follows the
+// render settings. Canvas drawing is batched by texture and clip, reordered where nothing overlaps.
 // GL state and uniforms are set only when they change.
 // The GL context must be current on the calling thread for the backend's whole life.
 class GlBackend : public RenderBackend {
@@ -40,7 +40,8 @@ class GlBackend : public RenderBackend {
   const std::string& description() const { return description_; }
   // The most samples a multisampled target may have here (1: none).
   int maxSamples() const;
-  // Smooth the 3D picture with the post pass even where multisampling is there (tests, looks).
+  // Smooth the 3D picture with the post pass even where multisampling is there; on by default on
+  // software GL, where multisampling costs far more than the post pass.
   void SetForcePostAntiAliasing(bool on);
 
   // What the last finished frame cost in GL traffic.

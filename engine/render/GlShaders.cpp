@@ -159,30 +159,33 @@ void main() {}
 // Edge smoothing over the finished picture, for contexts without multisampling: blends each
 // pixel along the edge its luminance contrast shows.
 const char* const GlShaders::kFxaaFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
 uniform sampler2D uTex;
 uniform vec2 uTexel;
 out vec4 oColor;
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-  vec3 m = texture(uTex, vUv).rgb;
+  // The five taps of the contrast test read whole texels (no filtering: far cheaper on software
+  // GL); only pixels on an edge pay for the filtered taps along it.
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  ivec2 top = textureSize(uTex, 0) - 1;
+  vec3 m = texelFetch(uTex, p, 0).rgb;
   float lm = luma(m);
-  float ln = luma(texture(uTex, vUv + vec2(0.0, uTexel.y)).rgb);
-  float ls = luma(texture(uTex, vUv - vec2(0.0, uTexel.y)).rgb);
-  float le = luma(texture(uTex, vUv + vec2(uTexel.x, 0.0)).rgb);
-  float lw = luma(texture(uTex, vUv - vec2(uTexel.x, 0.0)).rgb);
+  float ln = luma(texelFetch(uTex, ivec2(p.x, min(p.y + 1, top.y)), 0).rgb);
+  float ls = luma(texelFetch(uTex, ivec2(p.x, max(p.y - 1, 0)), 0).rgb);
+  float le = luma(texelFetch(uTex, ivec2(min(p.x + 1, top.x), p.y), 0).rgb);
+  float lw = luma(texelFetch(uTex, ivec2(max(p.x - 1, 0), p.y), 0).rgb);
   float lo = min(lm, min(min(ln, ls), min(le, lw)));
   float hi = max(lm, max(max(ln, ls), max(le, lw)));
   if (hi - lo < max(0.05, hi * 0.125)) {
     oColor = vec4(m, 1.0);
     return;
   }
+  vec2 uv = gl_FragCoord.xy * uTexel;
   vec2 dir = vec2(-(ln - ls), le - lw);
   dir /= max(max(abs(dir.x), abs(dir.y)), 1e-4);
-  vec3 a = 0.5 * (texture(uTex, vUv + dir * uTexel * (1.0 / 3.0 - 0.5)).rgb +
-                  texture(uTex, vUv + dir * uTexel * (2.0 / 3.0 - 0.5)).rgb);
-  vec3 b = a * 0.5 + 0.25 * (texture(uTex, vUv - dir * uTexel * 0.5).rgb + texture(uTex, vUv + dir * uTexel * 0.5).rgb);
+  vec3 a = 0.5 * (texture(uTex, uv + dir * uTexel * (1.0 / 3.0 - 0.5)).rgb +
+                  texture(uTex, uv + dir * uTexel * (2.0 / 3.0 - 0.5)).rgb);
+  vec3 b = a * 0.5 + 0.25 * (texture(uTex, uv - dir * uTexel * 0.5).rgb + texture(uTex, uv + dir * uTexel * 0.5).rgb);
   float lb = luma(b);
   oColor = vec4((lb < lo || lb > hi) ? a : b, 1.0);
 }

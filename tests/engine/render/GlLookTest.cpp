@@ -200,6 +200,54 @@ TEST(GlRender, EdgesAreSmoothWithMultisamplingAndWithThePostPass) {
   EXPECT_GT(partial(4, true), hard + 40);
 }
 
+// The post pass smooths what the cameras drew before it: a camera that paints only part of the
+// screen, or over it without clearing, keeps what the cameras and canvases before it left there.
+namespace {
+struct StripAfterMainCamera : CanvasRenderer {
+  Camera* main = nullptr;
+  void RenderForCamera(Camera& camera, Painter2D& painter) override {
+    if (&camera == main) painter.DrawQuad(Rect(0, 0, 20, 128), Color::white());
+  }
+  void RenderOverlay(Painter2D&) override {}
+};
+}  // namespace
+
+TEST(GlRender, ThePostPassKeepsWhatEarlierCamerasDrew) {
+  GameTestContext ctx;
+  GlLook look(ctx);
+  SKIP_UNLESS_READY(look);
+  StripAfterMainCamera strip;
+  strip.main = look.camera;
+  RenderSystem::Get().AddCanvasRenderer(&strip);
+  QualitySettings::SetAntiAliasing(4);
+  look.gl().SetForcePostAntiAliasing(true);
+  look.camera->SetBackgroundColor(Color::red());
+  RenderSettings::SetAmbientLight(Color::white());
+  look.Add(PrimitiveType::Cube, {0, 0, 0}, Color::green(), Vector3(0.5f, 0.5f, 0.5f));
+  Camera* right = ctx.Create("Right")->AddComponent<Camera>();
+  right->transform()->SetPosition({0, 0, -3});
+  right->SetDepth(1);
+  right->SetRect(Rect(0.75f, 0, 0.25f, 1));
+  right->SetBackgroundColor(Color::blue());
+  right->SetCullingMask(0);
+  right->SetClearFlags(CameraClearFlags::SolidColor);
+  Color32 left = look.At(ctx, 5, 64), red = look.At(ctx, 30, 64), middle = look.At(ctx, 64, 64), edge = look.At(ctx, 120, 64);
+  EXPECT_GT(left.g, 240);
+  EXPECT_GT(red.r, 240);
+  EXPECT_LT(red.g, 10);
+  EXPECT_GT(middle.g, 200);
+  EXPECT_LT(middle.r, 30);
+  EXPECT_GT(edge.b, 240);
+  EXPECT_LT(edge.r, 10);
+  // Over the whole screen without a clear: the background stays.
+  right->SetRect(Rect(0, 0, 1, 1));
+  right->SetClearFlags(CameraClearFlags::Depth);
+  EXPECT_GT(look.At(ctx, 5, 64).g, 240);
+  EXPECT_GT(look.At(ctx, 30, 64).r, 240);
+  EXPECT_GT(look.At(ctx, 64, 64).g, 200);
+  RenderSystem::Get().RemoveCanvasRenderer(&strip);
+}
+
 namespace {
 // Cards as a canvas draws them: a panel and an icon from one atlas and a label, card after card.
 struct CardCanvas : CanvasRenderer {
