@@ -42,7 +42,8 @@ class ContactTracker {
   // The events of this step, in pair order, exits last.
   void End(std::vector<Event>& events) {
     events.clear();
-    std::sort(current_.begin(), current_.end(), Less);
+    auto less = [](const Pair& x, const Pair& y) { return Less(x, y); };
+    if (!std::is_sorted(current_.begin(), current_.end(), less)) std::sort(current_.begin(), current_.end(), less);
     std::size_t i = 0, j = 0;
     std::vector<Pair>& prev = previous_;
     while (i < current_.size() || j < prev.size()) {

@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/HandlerDelivery.h"
@@ -24,12 +26,26 @@ namespace physics_detail {
 inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 inline Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 
-// A 2D pose as last read from or written to a transform.
+// The angle about z, in radians, of a rotation.
+inline float AngleAboutZ(const Quaternion& q) { return q.eulerAngles().z * Mathf::Deg2Rad; }
+
+// A 2D pose as last read from or written to a transform. Two poses are the same when the
+// position's x and y and the angle about z are; the rotation is kept so that an unchanged one
+// needs no angle worked out.
 struct Pose2D {
   Vector3 position;
-  float angle = 0.0f;  // radians about z
+  Quaternion rotation;
   bool valid = false;
-  bool Same(Vector3 p, float a) const { return valid && p.x == position.x && p.y == position.y && a == angle; }
+  float angle() const { return AngleAboutZ(rotation); }
+  // Whether (p, q) is this pose; a rotation that differs only in what does not change the angle
+  // is taken in.
+  bool Same(Vector3 p, const Quaternion& q) {
+    if (!valid || p.x != position.x || p.y != position.y) return false;
+    if (q.x == rotation.x && q.y == rotation.y && q.z == rotation.z && q.w == rotation.w) return true;
+    if (AngleAboutZ(q) != angle()) return false;
+    rotation = q;
+    return true;
+  }
 };
 
 struct Collider2DState {

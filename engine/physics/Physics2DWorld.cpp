@@ -19,7 +19,7 @@ namespace {
 
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
-float AngleOf(const Transform* t) { return t->eulerAngles().z * Mathf::Deg2Rad; }
+float AngleOf(const Transform* t) { return AngleAboutZ(t->rotation()); }
 
 // The collider's pose in its body's frame (bodies have no scale in Box2D).
 b2Transform RelativeFrame(const Transform* body, const Transform* collider) {
@@ -71,6 +71,12 @@ struct Physics2DWorld::Impl {
     ContactPoint2D points[b2_maxManifoldPoints];
   };
   std::vector<Raw> raw;
+  struct Key {
+    std::uint64_t sa;
+    std::uint64_t sb;
+    std::uint32_t index;  // in raw
+  };
+  std::vector<Key> keys;
   std::vector<std::pair<int, Rigidbody2D*>> writeOrder;
   // Handler generations of the pass being delivered.
   std::uint64_t triggerGeneration = 0;
@@ -207,7 +213,7 @@ void Physics2DWorld::BuildFixtures(Collider2D* c) {
     def.position.Set(p.x, p.y);
     def.angle = AngleOf(t);
     st.own = world_->CreateBody(&def);
-    st.pose = {p, def.angle, true};
+    st.pose = {p, t->rotation(), true};
     target = st.own;
   }
   c->AddShapes(*target, frame, {std::fabs(scale.x), std::fabs(scale.y)});
@@ -228,10 +234,10 @@ void Physics2DWorld::SyncStatic(Collider2D* c) {
     for (b2Fixture* f : st.fixtures) f->Refilter();
   }
   Vector3 p = t->position();
-  float a = AngleOf(t);
-  if (st.pose.Same(p, a)) return;
-  st.own->SetTransform(b2Vec2(p.x, p.y), a);
-  st.pose = {p, a, true};
+  Quaternion q = t->rotation();
+  if (st.pose.Same(p, q)) return;
+  st.own->SetTransform(b2Vec2(p.x, p.y), AngleAboutZ(q));
+  st.pose = {p, q, true};
 }
 
 // ---- bodies ------------------------------------------------------------------------------
@@ -246,7 +252,7 @@ void Physics2DWorld::Enable(Rigidbody2D* rb) {
   def.type = ToB2(rb->bodyType_);
   def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
   st.body = world_->CreateBody(&def);
-  st.pose = {p, def.angle, true};
+  st.pose = {p, t->rotation(), true};
   bodies_.push_back(rb);
   ApplyBody(rb);
   if (rb->bodyType_ == RigidbodyType2D::Dynamic) {
@@ -309,7 +315,7 @@ void Physics2DWorld::SyncBody(Rigidbody2D* rb, float dt) {
   b2Body& b = *st.body;
   Transform* t = rb->transform();
   Vector3 p = t->position();
-  float a = AngleOf(t);
+  Quaternion q = t->rotation();
   if ((st.hasMovePosition || st.hasMoveRotation) && dt > 0.0f) {
     b2Vec2 target = st.hasMovePosition ? ToB2(st.movePosition) : b.GetPosition();
     float angle = st.hasMoveRotation ? st.moveRotation * Mathf::Deg2Rad : b.GetAngle();
@@ -320,10 +326,10 @@ void Physics2DWorld::SyncBody(Rigidbody2D* rb, float dt) {
     b.SetAngularVelocity((angle - b.GetAngle()) / dt);
     b.SetAwake(true);
     st.hasMovePosition = st.hasMoveRotation = false;
-  } else if (!st.pose.Same(p, a)) {
-    b.SetTransform(b2Vec2(p.x, p.y), a);
+  } else if (!st.pose.Same(p, q)) {
+    b.SetTransform(b2Vec2(p.x, p.y), AngleAboutZ(q));
     b.SetAwake(true);
-    st.pose = {p, a, true};
+    st.pose = {p, q, true};
   }
   for (Collider2D* c : st.colliders) {
     Collider2DState& cs = *c->state();
@@ -414,7 +420,7 @@ void Physics2DWorld::WriteBack() {
   }
   for (auto& [depth, rb] : order) {
     Transform* t = rb->transform();
-    rb->state()->pose = {t->position(), AngleOf(t), true};
+    rb->state()->pose = {t->position(), t->rotation(), true};
   }
 }
 
@@ -428,15 +434,19 @@ void Physics2DWorld::CollectContacts() {
     events_.clear();
     return;
   }
+  auto& keys = impl_->keys;
+  keys.clear();
   for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching() || !contact->IsEnabled()) continue;
     Collider2D* ca = ColliderOf(contact->GetFixtureA());
     Collider2D* cb = ColliderOf(contact->GetFixtureB());
     if (!ca || !cb || ca == cb) continue;
+    bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    // Solid pairs are tracked only while a collision handler could hear them.
+    if (!trigger && !solidHeard) continue;
     bool swap = !Tracker::Orders(ca, cb);
-    Impl::Raw r{swap ? cb : ca, swap ? ca : cb,
-                contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor(), 0, {}};
-    if (!r.trigger && solidHeard) {
+    Impl::Raw r{swap ? cb : ca, swap ? ca : cb, trigger, 0, {}};
+    if (!r.trigger) {
       b2WorldManifold wm;
       contact->GetWorldManifold(&wm);
       const b2Manifold* m = contact->GetManifold();
@@ -447,28 +457,33 @@ void Physics2DWorld::CollectContacts() {
             ContactPoint2D{FromB2(wm.points[i]), normal, wm.separations[i], m->points[i].normalImpulse, r.a, r.b};
       }
     }
+    keys.push_back({r.a->creationSequence(), r.b->creationSequence(), static_cast<std::uint32_t>(raw.size())});
     raw.push_back(r);
   }
   // A polygon split into parts touches through several fixtures: one pair per collider pair.
-  std::stable_sort(raw.begin(), raw.end(), [](const Impl::Raw& x, const Impl::Raw& y) {
-    if (x.a != y.a) return x.a->creationSequence() < y.a->creationSequence();
-    return x.b->creationSequence() < y.b->creationSequence();
+  // The keys sort in pair order, contacts of one pair in list order.
+  std::sort(keys.begin(), keys.end(), [](const Impl::Key& x, const Impl::Key& y) {
+    if (x.sa != y.sa) return x.sa < y.sa;
+    if (x.sb != y.sb) return x.sb < y.sb;
+    return x.index < y.index;
   });
   tracker_.Begin();
   auto& points = tracker_.points();
-  for (std::size_t i = 0; i < raw.size();) {
+  for (std::size_t i = 0; i < keys.size();) {
+    const Impl::Raw& head = raw[keys[i].index];
     Tracker::Pair pair;
-    pair.a = raw[i].a;
-    pair.b = raw[i].b;
-    pair.sa = pair.a->creationSequence();
-    pair.sb = pair.b->creationSequence();
-    pair.trigger = raw[i].trigger;
+    pair.a = head.a;
+    pair.b = head.b;
+    pair.sa = keys[i].sa;
+    pair.sb = keys[i].sb;
+    pair.trigger = head.trigger;
     pair.first = static_cast<std::uint32_t>(points.size());
-    for (; i < raw.size() && raw[i].a == pair.a && raw[i].b == pair.b; ++i) {
-      pair.trigger = pair.trigger && raw[i].trigger;
-      for (int k = 0; k < raw[i].count; ++k) {
-        points.push_back(raw[i].points[k]);
-        pair.impulse += raw[i].points[k].normal * raw[i].points[k].normalImpulse;
+    for (; i < keys.size() && raw[keys[i].index].a == pair.a && raw[keys[i].index].b == pair.b; ++i) {
+      const Impl::Raw& r = raw[keys[i].index];
+      pair.trigger = pair.trigger && r.trigger;
+      for (int k = 0; k < r.count; ++k) {
+        points.push_back(r.points[k]);
+        pair.impulse += r.points[k].normal * r.points[k].normalImpulse;
       }
     }
     pair.count = static_cast<std::uint32_t>(points.size()) - pair.first;
