@@ -351,7 +351,7 @@ void PhysicsWorld::SyncStandalone(Collider* c) {
   Quaternion q = t->rotation();
   if (st.pose.Same(p, q)) return;
   st.object->setWorldTransform(ColliderFrame(c, c->shapeCenter(), c->shapeRotation()));
-  world_->updateSingleAabb(st.object.get());
+  if (!stepFollows_) world_->updateSingleAabb(st.object.get());
   st.pose = {p, q, true};
 }
 
@@ -601,7 +601,7 @@ void PhysicsWorld::SyncBody(Rigidbody* rb) {
       b.setCenterOfMassTransform(frame);
       b.activate(true);
     }
-    if (st.inWorld) world_->updateSingleAabb(&b);
+    if (st.inWorld && !stepFollows_) world_->updateSingleAabb(&b);
     st.pose = {p, q, true};
   }
   bool childMoved = false;
@@ -637,7 +637,7 @@ void PhysicsWorld::SyncBody(Rigidbody* rb) {
   }
   if (childMoved) {
     st.compound->recalculateLocalAabb();
-    if (st.inWorld) world_->updateSingleAabb(&b);
+    if (st.inWorld && !stepFollows_) world_->updateSingleAabb(&b);
   }
 }
 
@@ -766,7 +766,10 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::Step(float dt) {
   if (dt <= 0.0f) return;
+  // The step works out every object's box itself (Bullet's default), so the sync leaves them.
+  stepFollows_ = world_->getForceUpdateAllAabbs();
   SyncTransforms();
+  stepFollows_ = false;
   for (Rigidbody* rb : bodies_) {
     if (rb->state()->dampingStep != dt) ApplyBodyFlags(rb);
   }

@@ -109,6 +109,7 @@ class PhysicsWorld final : public EngineModule {
   std::vector<Joint*> joints_;
   std::vector<Collider*> pending_;
   bool anyPending_ = false;
+  bool stepFollows_ = false;  // syncing for a step, which updates every box itself
   PhysicsQueries queries_{*this};
   PhysicsContacts contacts_;
   std::vector<Ref<Joint>> broken_;
