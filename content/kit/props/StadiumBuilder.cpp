@@ -71,24 +71,43 @@ void FieldNumber(MeshBuilder& b, const std::string& text, Vector3 centre, float 
   }
 }
 
-// One spectator in a seat, facing the field along `face` (x direction), arms by `pose`
-// (0 down, 1 up and out, 2 up and in).
-void Spectator(MeshBuilder& b, Vector3 seat, float face, Color shirt, Color skin, int pose) {
+// One spectator in a seat, facing the field along +x, arms by `pose` (0 down, 1 up and out,
+// 2 up and in). Seen from the field only, a few pixels tall: a wedge of a torso with its ridge
+// towards the field, a four-faced head and flat arms, 13 triangles.
+void Spectator(MeshBuilder& b, Vector3 seat, Color shirt, Color skin, int pose) {
+  const Vector3 front(1, 0, 0);
   b.SetPaint({0.5f, 0.5f}, shirt);
   Vector3 hips = seat, shoulders = seat + Vector3(0, 0.55f, 0);
-  b.Cylinder(hips, shoulders, 0.19f, 0.21f, 5);
+  int bl = b.AddVertex(hips + Vector3(-0.1f, 0, -0.19f)), br = b.AddVertex(hips + Vector3(-0.1f, 0, 0.19f)),
+      bf = b.AddVertex(hips + Vector3(0.14f, 0, 0)), tl = b.AddVertex(shoulders + Vector3(-0.1f, 0, -0.22f)),
+      tr = b.AddVertex(shoulders + Vector3(-0.1f, 0, 0.22f)), tf = b.AddVertex(shoulders + Vector3(0.15f, 0, 0));
+  b.Quad(bl, bf, tf, tl, Vector3(1, 0, -1));
+  b.Quad(bf, br, tr, tf, Vector3(1, 0, 1));
+  b.Triangle(tl, tf, tr, Vector3::up());
   b.SetPaint({0.5f, 0.5f}, skin);
-  b.Ball(shoulders + Vector3(0, 0.2f, 0), {0.11f, 0.13f, 0.11f}, 4, 2);
+  Vector3 head = shoulders + Vector3(0, 0.2f, 0);
+  int nose = b.AddVertex(head + Vector3(0.11f, 0, 0)), top = b.AddVertex(head + Vector3(-0.02f, 0.13f, 0)),
+      chin = b.AddVertex(head + Vector3(-0.02f, -0.13f, 0)), left = b.AddVertex(head + Vector3(-0.02f, 0, -0.11f)),
+      right = b.AddVertex(head + Vector3(-0.02f, 0, 0.11f));
+  b.Triangle(nose, top, left, front);
+  b.Triangle(nose, right, top, front);
+  b.Triangle(nose, left, chin, front);
+  b.Triangle(nose, chin, right, front);
   for (float s : {-1.0f, 1.0f}) {
-    Vector3 shoulder = shoulders + Vector3(0.0f, -0.04f, 0.22f * s);
+    Vector3 shoulder = shoulders + Vector3(-0.02f, -0.04f, 0.22f * s);
     Vector3 hand;
     switch (pose) {
-      case 1: hand = shoulder + Vector3(0.05f * face, 0.5f, 0.2f * s); break;
-      case 2: hand = shoulder + Vector3(0.1f * face, 0.55f, 0.02f * s); break;
-      default: hand = shoulder + Vector3(0.3f * face, -0.3f, 0.0f); break;
+      case 1: hand = shoulder + Vector3(0.05f, 0.5f, 0.2f * s); break;
+      case 2: hand = shoulder + Vector3(0.1f, 0.55f, 0.02f * s); break;
+      default: hand = shoulder + Vector3(0.3f, -0.3f, 0.0f); break;
     }
+    // A strip as wide as an arm, turned to face the field.
+    Vector3 along = hand - shoulder;
+    Vector3 across = Vector3::Cross(along, front).normalized() * 0.05f;
     b.SetPaint({0.5f, 0.5f}, pose == 0 ? shirt : skin);
-    b.Cylinder(shoulder, hand, 0.055f, 0.045f, 3, false);
+    int a = b.AddVertex(shoulder - across), c = b.AddVertex(shoulder + across), d = b.AddVertex(hand + across * 0.8f),
+        e = b.AddVertex(hand - across * 0.8f);
+    b.Quad(a, c, d, e, front);
   }
 }
 
@@ -151,7 +170,7 @@ std::array<MeshPtr, 3> CrowdMeshes(const StandShape& s, int kit, std::uint32_t s
         // Built facing +x, then turned to face the field.
         int first = b[static_cast<std::size_t>(pose)].vertexCount();
         int arms = pose == 0 ? 0 : (pose == 1) == group ? 1 : 2;
-        Spectator(b[static_cast<std::size_t>(pose)], Vector3::zero(), 1.0f, shirt, skin, arms);
+        Spectator(b[static_cast<std::size_t>(pose)], Vector3::zero(), shirt, skin, arms);
         float yaw = s.outward.x > 0.5f ? 180.0f : s.outward.x < -0.5f ? 0.0f : s.outward.z > 0.5f ? 90.0f : -90.0f;
         b[static_cast<std::size_t>(pose)].Transform(first, engine::Matrix4x4::TRS(seat, Quaternion::Euler(0, yaw, 0), Vector3::one()));
       }
