@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/kit/models/CharacterFactory.h"
+#include "content/kit/look/SceneLook.h"
 #include "content/kit/props/CrowdStand.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Screen.h"
@@ -74,7 +75,7 @@ namespace {
 // them), drawn at 540x960 with the GL backend, seen from behind the play as the football
 // levels are. "fps" is the rate with the GPU work finished each frame; under xvfb-run it draws
 // into a window.
-void BM_GlKitStadium(benchmark::State& state) {
+void GlKitStadium(benchmark::State& state, bool outdoor) {
   engine::Log::SetConsole(false);
   std::string error;
   std::unique_ptr<engine::Window> window;
@@ -120,6 +121,7 @@ void BM_GlKitStadium(benchmark::State& state) {
     cam->transform()->LookAt(engine::Vector3(0, 0, 6.0f));
     auto* sun = engine::GameObject::Create("Sun")->AddComponent<engine::Light>();
     sun->transform()->SetEulerAngles({50, -30, 0});
+    if (outdoor) content::kit::SceneLook::Outdoor(*cam, *sun);
 
     for (int i = 0; i < 5; ++i) e.Step(1.0f / 60.0f);
     gl->Finish();
@@ -138,5 +140,10 @@ void BM_GlKitStadium(benchmark::State& state) {
     engine::RenderSystem::Get().SetBackend(nullptr);
   }
 }
+void BM_GlKitStadium(benchmark::State& state) { GlKitStadium(state, false); }
 BENCHMARK(BM_GlKitStadium)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The same in the game scene's daylight: sky, hemisphere ambient, the sun's soft shadows, haze.
+void BM_GlKitStadiumOutdoor(benchmark::State& state) { GlKitStadium(state, true); }
+BENCHMARK(BM_GlKitStadiumOutdoor)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 }  // namespace

@@ -182,12 +182,16 @@ std::array<MeshPtr, 3> CrowdMeshes(const StandShape& s, int kit, std::uint32_t s
   return meshes;
 }
 
+// What lies flat or far from the play (ground, field, stands, crowd) casts no shadow anyone
+// sees, so it stays out of the sun's shadow map.
 GameObject* MeshObject(const std::string& name, engine::Transform* parent, MeshPtr mesh,
-                       std::vector<std::shared_ptr<engine::Material>> materials, int& triangles) {
+                       std::vector<std::shared_ptr<engine::Material>> materials, int& triangles, bool castShadows = true) {
   GameObject* go = GameObject::Create(name, parent);
   triangles += static_cast<int>(mesh->triangles().size() / 3);
   go->AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
-  go->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(std::move(materials));
+  auto* renderer = go->AddComponent<engine::MeshRenderer>();
+  renderer->SetSharedMaterials(std::move(materials));
+  if (!castShadows) renderer->SetShadowCastingMode(engine::ShadowCastingMode::Off);
   return go;
 }
 
@@ -253,11 +257,16 @@ StadiumBuilder::Stadium StadiumBuilder::Build(engine::Transform* parent, const O
   auto vc = std::vector<std::shared_ptr<engine::Material>>{mats.VertexColor()};
 
   {
+    // A frame round the field's apron: under the field it would only be drawn over.
+    const float x = kHalfWidth + 8.0f, z = kEndLine + 10.0f;
     MeshBuilder ground(1);
-    Flat(ground, -140.0f, -160.0f, 140.0f, 160.0f, -0.02f, kGround);
-    MeshObject("Ground", root, ground.Build("Ground"), vc, s.triangles);
+    Flat(ground, -140.0f, -160.0f, -x, 160.0f, -0.02f, kGround);
+    Flat(ground, x, -160.0f, 140.0f, 160.0f, -0.02f, kGround);
+    Flat(ground, -x, -160.0f, x, -z, -0.02f, kGround);
+    Flat(ground, -x, z, x, 160.0f, -0.02f, kGround);
+    MeshObject("Ground", root, ground.Build("Ground"), vc, s.triangles, false);
   }
-  s.field = MeshObject("Field", root, FieldMesh(o.homeKit, o.awayKit), vc, s.triangles);
+  s.field = MeshObject("Field", root, FieldMesh(o.homeKit, o.awayKit), vc, s.triangles, false);
 
   for (float z : {-kEndLine, kEndLine}) {
     GameObject* post = MeshObject("GoalPost", root, PropMeshes::Get("goalpost"), PropMeshes::Materials("goalpost"), s.triangles);
@@ -280,12 +289,12 @@ StadiumBuilder::Stadium StadiumBuilder::Build(engine::Transform* parent, const O
     stands.SetPaint({0.5f, 0.5f}, accent);
     for (float x : {-sideGap + 0.4f, sideGap - 0.4f}) stands.Box({x, 0.6f, 0}, {0.3f, 1.2f, 2.0f * endGap});
     for (float z : {-endGap + 0.4f, endGap - 0.4f}) stands.Box({0, 0.6f, z}, {2.0f * sideGap, 1.2f, 0.3f});
-    MeshObject("Stands", root, stands.Build("Stands"), vc, s.triangles);
+    MeshObject("Stands", root, stands.Build("Stands"), vc, s.triangles, false);
   }
   if (o.crowd) {
     for (std::size_t i = 0; i < shapes.size(); ++i) {
       auto meshes = CrowdMeshes(shapes[i], o.homeKit, 1234u + static_cast<std::uint32_t>(i) * 77u);
-      GameObject* go = MeshObject("Crowd" + std::to_string(i), root, meshes[0], vc, s.triangles);
+      GameObject* go = MeshObject("Crowd" + std::to_string(i), root, meshes[0], vc, s.triangles, false);
       auto* stand = go->AddComponent<CrowdStand>();
       stand->calm = meshes[0];
       stand->cheerA = meshes[1];

@@ -11,6 +11,7 @@
 #include "content/kit/props/StadiumBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/support/GameTestContext.h"
 
 using namespace content::kit;
@@ -55,6 +56,23 @@ TEST(Props, TheStadiumWithTwoTeamsStaysUnderItsTriangleBudget) {
   EXPECT_GT(stadium.triangles, 20000);
   EXPECT_LT(stadium.triangles + players, 150000);
   EXPECT_TRUE(Finite(*StadiumBuilder::FieldMesh(0, 9)));
+}
+
+TEST(Props, OnlyWhatStandsUpNearThePlayCastsShadows) {
+  GameTestContext ctx;
+  auto stadium = StadiumBuilder::Build(nullptr);
+  const struct {
+    const char* name;
+    bool casts;
+  } cases[] = {{"Ground", false}, {"Field", false}, {"Stands", false}, {"Crowd0", false}, {"Crowd3", false}, {"GoalPost", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Transform* t = stadium.root->transform()->Find(c.name);
+    ASSERT_NE(t, nullptr);
+    auto* renderer = t->gameObject()->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->shadowCastingMode() != engine::ShadowCastingMode::Off, c.casts);
+  }
 }
 
 TEST(Props, CrowdStandsWaveTheirArmsWhileCheering) {
