@@ -151,9 +151,9 @@ struct RawPose {
   float x, y, z, qx, qy, qz, qw;
 };
 
-// Its floor: the same scene written directly on Bullet, with the same solver settings and the
-// same pair rules (a trigger meets static and kinematic objects too), the triggers' events told
-// apart and delivered, and the moved bodies' poses read back.
+// Its floor: the same scene written directly on Bullet, with the same solver and body settings
+// and the same pair rules (a trigger meets static and kinematic objects too), the triggers'
+// events told apart and delivered, and the moved bodies' poses read back.
 void BM_FixedStep100Bodies20Triggers_Floor(benchmark::State& state) {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher(&config);
@@ -175,6 +175,10 @@ void BM_FixedStep100Bodies20Triggers_Floor(benchmark::State& state) {
     all.push_back(std::make_unique<btRigidBody>(info));
     btRigidBody* b = all.back().get();
     b->setSleepingThresholds(0.1f, 0.1f);
+    // A collider's default friction of 0.6 on both sides (Bullet multiplies the two).
+    b->setFriction(std::sqrt(0.6f));
+    // A body's default angular drag of 0.05 a second, as a step's damping factor.
+    if (mass > 0) b->setDamping(0.0f, 1.0f - std::pow(1.0f + 0.05f * 0.02f, -1.0f / 0.02f));
     if (trigger) {
       world.addRigidBody(b, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     } else {
@@ -238,8 +242,8 @@ void BM_FixedStep100Bodies20Triggers_Floor(benchmark::State& state) {
     if (++step % 150 == 0) {
       state.PauseTiming();
       for (std::size_t i = 0; i < bodies.size(); ++i) {
-        btTransform pose;
-        pose.setIdentity();
+        // Moved, as the scene moves its transforms: each keeps its rotation.
+        btTransform pose = bodies[i]->getWorldTransform();
         pose.setOrigin(start(static_cast<int>(i)));
         bodies[i]->setWorldTransform(pose);
         bodies[i]->setLinearVelocity({0, 0, 0});
@@ -334,7 +338,17 @@ static void BM_FixedStep2D100Bodies20Triggers_Floor(benchmark::State& state) {
     fixture.shape = &shape;
     fixture.density = 1.0f;
     fixture.isSensor = sensor;
+    fixture.friction = 0.4f;  // a collider's default
     body->CreateFixture(&fixture);
+    if (type == b2_dynamicBody) {
+      // A body's mass of 1 and angular drag of 0.05, the shape keeping its spread.
+      b2MassData md;
+      body->GetMassData(&md);
+      md.I *= 1.0f / md.mass;
+      md.mass = 1.0f;
+      body->SetMassData(&md);
+      body->SetAngularDamping(0.05f);
+    }
     return body;
   };
   b2PolygonShape ground;
@@ -382,7 +396,7 @@ static void BM_FixedStep2D100Bodies20Triggers_Floor(benchmark::State& state) {
       state.PauseTiming();
       for (std::size_t i = 0; i < bodies.size(); ++i) {
         Vector2 at = Start2D(static_cast<int>(i));
-        bodies[i]->SetTransform(b2Vec2(at.x, at.y), 0.0f);
+        bodies[i]->SetTransform(b2Vec2(at.x, at.y), bodies[i]->GetAngle());
         bodies[i]->SetLinearVelocity(b2Vec2(0, 0));
         bodies[i]->SetAngularVelocity(0.0f);
         bodies[i]->SetAwake(true);
