@@ -68,11 +68,18 @@ Side Describe(const btCollisionObject* o) {
   return s;
 }
 
+bool IsEmpty(const btBroadphaseProxy* p) {
+  return static_cast<const btCollisionObject*>(p->m_clientObject)->getCollisionShape()->getShapeType() ==
+         EMPTY_SHAPE_PROXYTYPE;
+}
+
 // Which pairs the broadphase keeps: never within one body or across ignored layers; triggers
 // meet anything but two static colliders; solid pairs need a dynamic body on one side.
 struct PairFilter final : btOverlapFilterCallback {
   PhysicsWorld* world = nullptr;
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    // A body with no solid collider (its triggers have objects of their own) meets nothing.
+    if (IsEmpty(p0) || IsEmpty(p1)) return false;
     Side a = Describe(static_cast<btCollisionObject*>(p0->m_clientObject));
     Side b = Describe(static_cast<btCollisionObject*>(p1->m_clientObject));
     if (!a.valid || !b.valid || !a.solid || !b.solid) return false;
@@ -149,6 +156,7 @@ struct PhysicsWorld::Impl {
   PairFilter filter;
   std::vector<std::unique_ptr<btCollisionShape>> retired;  // shapes a compound may still name
   std::vector<Rigidbody*> dirtyBodies;
+  std::vector<Collider*> wokenStatics;  // static colliders awake for the next step
   std::vector<std::pair<int, Rigidbody*>> writeOrder;
   HandlerCache<IJointBreakHandler> breakHandlers;
 };
@@ -194,6 +202,10 @@ void PhysicsWorld::SetGravity(Vector3 g) {
 void PhysicsWorld::LayersChanged() {
   btCollisionObjectArray& objects = world_->getCollisionObjectArray();
   for (int i = 0; i < objects.size(); ++i) world_->refreshBroadphaseProxy(objects[i]);
+  // Their pairs are made anew: the static ones look again at the bodies asleep on them.
+  for (Collider* c : colliders_) {
+    if (c->state()->inWorld) WakeStatic(c);
+  }
 }
 
 // ---- colliders --------------------------------------------------------------------------
@@ -319,10 +331,31 @@ void PhysicsWorld::AddStandalone(Collider* c) {
   st.pose = {t->position(), t->rotation(), true};
   world_->addCollisionObject(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   st.inWorld = true;
+  WakeStatic(c);
+}
+
+// A static solid collider sleeps, as Bullet's static bodies do, so that the bodies asleep on it
+// are not tested against it every step. It is awake for the step after it came or moved, to
+// meet sleeping bodies in its way.
+void PhysicsWorld::WakeStatic(Collider* c) {
+  ColliderState& st = *c->state();
+  if (st.body || c->isTrigger() || !st.object) return;
+  if (st.object->getActivationState() == ISLAND_SLEEPING) {
+    st.object->setActivationState(ACTIVE_TAG);
+    impl_->wokenStatics.push_back(c);
+  } else if (std::find(impl_->wokenStatics.begin(), impl_->wokenStatics.end(), c) == impl_->wokenStatics.end()) {
+    impl_->wokenStatics.push_back(c);
+  }
+}
+
+void PhysicsWorld::SleepStatics() {
+  for (Collider* c : impl_->wokenStatics) c->state()->object->setActivationState(ISLAND_SLEEPING);
+  impl_->wokenStatics.clear();
 }
 
 void PhysicsWorld::RemoveStandalone(Collider* c) {
   ColliderState& st = *c->state();
+  std::erase(impl_->wokenStatics, c);
   world_->removeCollisionObject(st.object.get());
   st.object.reset();
   st.inWorld = false;
@@ -353,6 +386,7 @@ void PhysicsWorld::SyncStandalone(Collider* c) {
   st.object->setWorldTransform(ColliderFrame(c, c->shapeCenter(), c->shapeRotation()));
   if (!stepFollows_) world_->updateSingleAabb(st.object.get());
   st.pose = {p, q, true};
+  WakeStatic(c);
 }
 
 // ---- bodies ------------------------------------------------------------------------------
@@ -777,6 +811,7 @@ void PhysicsWorld::Step(float dt) {
     if (j->built_ && !j->broken_) j->BeforeStep(dt);
   }
   world_->stepSimulation(dt, 0, dt);
+  SleepStatics();
   WriteBack();
   for (Joint* j : joints_) {
     btTypedConstraint* c = j->constraint();

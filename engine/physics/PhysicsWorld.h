@@ -87,6 +87,8 @@ class PhysicsWorld final : public EngineModule {
   void AddStandalone(Collider* c);
   void RemoveStandalone(Collider* c);
   void SyncStandalone(Collider* c);
+  void WakeStatic(Collider* c);
+  void SleepStatics();
   void MarkBodyDirty(Rigidbody* rb);
   void RebuildDirtyBodies();
   void RebuildBody(Rigidbody* rb);

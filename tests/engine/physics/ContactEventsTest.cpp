@@ -247,3 +247,43 @@ TEST_F(ContactEventsTest, AColliderSwitchedOffByItsHandlerStillReachesItsBody) {
   EXPECT_EQ(ctx.recorder().Joined(", "), "body trigger-enter zone");
   EXPECT_FALSE(foot->GetComponent<Collider>()->enabled());
 }
+
+namespace {
+
+class CollisionStays : public Behaviour, public ICollisionHandler {
+ public:
+  int stays = 0;
+  void OnCollisionStay(const Collision&) override { ++stays; }
+};
+
+}  // namespace
+
+// Static colliders sleep like the bodies resting on them; one that comes or moves still meets a
+// body asleep in its way, and resting contacts go on being heard.
+TEST_F(ContactEventsTest, StaticCollidersMeetSleepingBodies) {
+  Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  GameObject* crate = Box("crate", {0, 0.5f, 0});
+  Rigidbody* rb = Body(crate);
+  crate->AddComponent<ContactRecorder>()->recorder = &ctx.recorder();
+  auto* stays = crate->AddComponent<CollisionStays>();
+  int steps = 0;
+  while (!rb->IsSleeping() && steps < 500) {
+    Steps(1);
+    ++steps;
+  }
+  ASSERT_TRUE(rb->IsSleeping());
+  EXPECT_EQ(ctx.recorder().Joined(", "), "crate collision-enter ground");
+  ctx.recorder().Clear();
+  stays->stays = 0;
+  Steps(5);
+  EXPECT_EQ(stays->stays, 5) << "asleep on the ground, the crate still touches it";
+  GameObject* wall = Box("wall", {5, 0.5f, 0});
+  Steps(1);
+  wall->transform()->SetPosition({0.9f, 0.5f, 0});
+  Steps(1);
+  EXPECT_EQ(ctx.recorder().Joined(", "), "crate collision-enter wall");
+  ctx.recorder().Clear();
+  wall->transform()->SetPosition({5, 0.5f, 0});
+  Steps(1);
+  EXPECT_EQ(ctx.recorder().Joined(", "), "crate collision-exit wall");
+}
