@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <regex>
@@ -22,6 +23,7 @@
 #include "character/upgrades/UpgradeableObject.h"
 #include "core/save/SaveService.h"
 #include "engine/core/Application.h"
+#include "tests/support/ScratchFolder.h"
 #include "tools/backend-server/BackendServer.h"
 #include "tools/backend-server/ServerState.h"
 
@@ -143,9 +145,8 @@ class AutoplaySoak : public ::testing::Test {
  protected:
   void SetUp() override {
     // Apart from every other build tree's and test process's runs of this test.
-    const char* base = std::getenv("DUZ_TEST_TMP");
-    root = std::string(base ? base : testing::TempDir().c_str()) + "/autoplay-soak-" + std::to_string(::getpid());
-    std::filesystem::remove_all(root);
+    scratch = std::make_unique<duz::test::ScratchFolder>();
+    root = scratch->path();
     std::filesystem::create_directories(root + "/backend");
     std::ifstream in(std::string(DUZ_SOURCE_DIR) + "/tools/backend-server/local-config.json");
     backend_server::ServerConfig config;
@@ -158,7 +159,7 @@ class AutoplaySoak : public ::testing::Test {
   }
   void TearDown() override {
     if (server) server->Stop();
-    std::filesystem::remove_all(root);
+    scratch.reset();
     SaveService::ResetForTests();
     engine::Application::ResetForTests();
   }
@@ -172,6 +173,7 @@ class AutoplaySoak : public ::testing::Test {
     return args;
   }
 
+  std::unique_ptr<duz::test::ScratchFolder> scratch;
   std::string root;
   std::unique_ptr<backend_server::BackendServer> server;
 };

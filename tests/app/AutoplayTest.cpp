@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -9,6 +8,7 @@
 #include "core/save/SaveService.h"
 #include "engine/core/Application.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ void ExpectSaved(int from, Advances advances) {
 // The bot plays level after level through the scene stack; the next run goes on from the
 // saved level number.
 TEST(Autoplay, PlaysLevelAfterLevelAndTheNextRunContinues) {
-  std::string dir = testing::TempDir() + "/autoplay-run";
-  std::filesystem::remove_all(dir);
+  duz::test::ScratchFolder scratch;
+  std::string dir = scratch.At("data");
   std::string error;
   auto first = app::ParseCommandLine(
       {"--headless", "--autoplay", "--autoplay-skill", "0.6", "--seconds", "120", "--seed", "7", "--data-dir", dir},

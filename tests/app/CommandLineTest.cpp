@@ -11,6 +11,7 @@
 #include "engine/platform/Files.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScratchFolder.h"
 
 using app::ParseCommandLine;
 
@@ -129,9 +130,10 @@ TEST(CommandLine, AcceptsTheOptionsAndRejectsBadValues) {
 
 TEST(Runner, HeadlessRunStopsAfterItsFramesAndQuitsCleanly) {
   duz::test::LogCapture log;
+  duz::test::ScratchFolder scratch;
   std::string error;
   auto o = ParseCommandLine({"--headless", "--frames", "30", "--seed", "1", "--platform", "ios", "--reachability",
-                             "none", "--data-dir", testing::TempDir() + "/runner-data"},
+                             "none", "--data-dir", scratch.At("data")},
                             error);
   ASSERT_TRUE(o);
   EXPECT_EQ(app::Run(*o), 0);
@@ -144,8 +146,8 @@ TEST(Runner, HeadlessRunStopsAfterItsFramesAndQuitsCleanly) {
 
 TEST(Runner, TheFirstRunWritesTheSaveFileAndTheNextReadsIt) {
   duz::test::LogCapture log;
-  std::string dir = testing::TempDir() + "/runner-save";
-  std::filesystem::remove_all(dir);
+  duz::test::ScratchFolder scratch;
+  std::string dir = scratch.At("data");
   std::string error;
   auto o = ParseCommandLine({"--headless", "--frames", "5", "--seed", "1", "--data-dir", dir}, error);
   ASSERT_TRUE(o);
@@ -166,12 +168,12 @@ TEST(Runner, TheFirstRunWritesTheSaveFileAndTheNextReadsIt) {
 TEST(Runner, HeadlessScreenshotsGoThroughAnOffscreenContextOrSaySo) {
   duz::test::LogCapture log;
   std::string error;
-  std::string dir = testing::TempDir() + "/runner-shots";
-  std::filesystem::remove_all(dir);
+  duz::test::ScratchFolder scratch;
+  std::string dir = scratch.At("shots");
   // The run ends at its seconds, long before frame 100: the shot is of the last frame.
   auto o = ParseCommandLine({"--headless", "--frames", "100", "--seconds", "0.06", "--screenshot", dir + "/shot.png",
                              "--screenshot-every", "2", dir + "/series", "--data-dir",
-                             testing::TempDir() + "/runner-data"},
+                             scratch.At("data")},
                             error);
   ASSERT_TRUE(o);
   std::filesystem::create_directories(dir);

@@ -1,11 +1,6 @@
 #include "tests/support/GameTestContext.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
-#include <filesystem>
-
-#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
@@ -58,10 +53,7 @@ GameTestContext::~GameTestContext() {
   engine_.reset();
   engine::PlayerPrefs::ResetForTests();
   ResetPlatformPrompts();
-  if (!tempDir_.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(tempDir_, ec);
-  }
+  tempDir_.reset();
 }
 
 void GameTestContext::Frames(int n, float dt) {
@@ -84,20 +76,8 @@ engine::Scene GameTestContext::LoadScene(std::string_view nameOrPath, engine::Lo
 }
 
 const std::string& GameTestContext::TempDir() {
-  if (tempDir_.empty()) {
-    const char* base = std::getenv("DUZ_TEST_TMP");
-    std::filesystem::path root = base ? base : std::filesystem::temp_directory_path() / "duz-tests";
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string leaf = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
-    for (char& c : leaf) {
-      if (c == '/') c = '_';
-    }
-    std::filesystem::path dir = root / (leaf + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    tempDir_ = dir.string();
-  }
-  return tempDir_;
+  if (!tempDir_) tempDir_ = std::make_unique<ScratchFolder>();
+  return tempDir_->path();
 }
 
 }  // namespace duz::test

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Recorder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace duz::test {
 
@@ -44,7 +45,7 @@ class GameTestContext {
   LogCapture log_;
   Recorder recorder_;
   std::unique_ptr<engine::Engine> engine_;
-  std::string tempDir_;
+  std::unique_ptr<ScratchFolder> tempDir_;
 };
 
 }  // namespace duz::test

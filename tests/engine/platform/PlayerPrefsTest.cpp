@@ -4,13 +4,10 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +16,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "tests/support/GameTestContext.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -226,10 +224,8 @@ TEST_F(PlayerPrefsTest, SavesWhenTheApplicationPausesOrQuits) {
 
 TEST(PlayerPrefsEngines, EachNewEngineSavesOnPause) {
   // Engines come and go, often at the same address; each needs its own subscription.
-  const char* base = std::getenv("DUZ_TEST_TMP");
-  std::filesystem::path dir = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
-                              ("prefs-engines-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
+  duz::test::ScratchFolder scratch;
+  std::filesystem::path dir = scratch.path();
   PlayerPrefs::ResetForTests();
   for (int run = 1; run <= 3; ++run) {
     duz::test::GameTestContext ctx;
@@ -241,7 +237,6 @@ TEST(PlayerPrefsEngines, EachNewEngineSavesOnPause) {
     EXPECT_EQ(nlohmann::json::parse(*text)["run"]["v"], run);
   }
   PlayerPrefs::ResetForTests();
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(PlayerPrefsTest, ADifferentDataFolderHasItsOwnPrefs) {

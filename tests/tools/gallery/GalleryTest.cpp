@@ -5,18 +5,12 @@
 
 #include "engine/render/Texture2D.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScratchFolder.h"
 #include "tools/gallery/Gallery.h"
 
 using duz::tools::Gallery;
 
 namespace {
-
-std::string TempDir(const std::string& name) {
-  const char* base = std::getenv("DUZ_TEST_TMP");
-  std::filesystem::path dir = std::filesystem::path(base ? base : "/tmp") / name;
-  std::filesystem::remove_all(dir);
-  return dir.string();
-}
 
 // How many of a grid of pixels differ from the corner's colour.
 int Drawn(const engine::Texture2D& t) {
@@ -35,7 +29,8 @@ int Drawn(const engine::Texture2D& t) {
 
 TEST(Gallery, WritesPicturesWithTheModelsInThem) {
   Gallery::Options options;
-  options.outputDir = TempDir("gallery");
+  duz::test::ScratchFolder scratch;
+  options.outputDir = scratch.At("gallery");
   options.cpu = true;
   options.size = 96;
   options.sections = {"characters", "poses", "props"};
