@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
@@ -33,6 +34,14 @@ constexpr int kSortingOrder = 32000;
 constexpr float kRowHeight = 56.0f;
 constexpr float kControlWidth = 220.0f;
 constexpr float kFontSize = 22.0f;
+// The tabs sit in rows of a few, each label on one line, made smaller where it is too long for
+// its tab: a strip of all of them in one row squeezed them until their words broke.
+constexpr int kTabColumns = 4;
+constexpr float kTabHeight = 40.0f;
+constexpr float kTabSpacing = 6.0f;
+constexpr float kTabsTop = 72.0f;
+constexpr float kTabFontSize = 17.0f;
+constexpr float kTabPadding = 8.0f;
 const Color kTabColor{0.30f, 0.30f, 0.34f, 1.0f};
 const Color kCurrentTabColor{0.25f, 0.45f, 0.85f, 1.0f};
 const Color kTextColor{0.95f, 0.95f, 0.95f, 1.0f};
@@ -98,18 +107,19 @@ void DebugPanel::Build() {
   RectTransform* tabs = UiBuilder::CreateRect("Tabs", safe);
   tabs->SetAnchors({0, 1}, {1, 1});
   tabs->SetPivot({0.5f, 1});
-  tabs->SetSizeDelta({-16, 48});
-  tabs->SetAnchoredPosition({0, -72});
-  auto* tabLayout = tabs->gameObject()->AddComponent<HorizontalLayoutGroup>();
-  tabLayout->SetSpacing(6);
-  tabLayout->SetChildForceExpandWidth(false);
+  tabs->SetSizeDelta({-16, kTabHeight});
+  tabs->SetAnchoredPosition({0, -kTabsTop});
+  auto* tabLayout = tabs->gameObject()->AddComponent<GridLayoutGroup>();
+  tabLayout->SetSpacing({kTabSpacing, kTabSpacing});
+  tabLayout->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+  tabLayout->SetConstraintCount(kTabColumns);
   tabStrip_ = tabs;
 
   ScrollRect* scroll = UiBuilder::CreateScrollView("Rows", safe, {100, 100});
   RectTransform* srt = scroll->rectTransform();
   srt->FillParent();
   srt->SetOffsetMin({8, 8});
-  srt->SetOffsetMax({-8, -128});
+  srt->SetOffsetMax({-8, -(kTabsTop + kTabHeight + 8)});
   scroll->GetComponent<Graphic>()->SetColor(Color(1, 1, 1, 0.05f));
   auto* rowsLayout = scroll->content()->GetComponent<VerticalLayoutGroup>();
   rowsLayout->SetSpacing(6);
@@ -196,6 +206,9 @@ void DebugPanel::Refresh() {
     }
     RebuildTabs();
     RebuildRows();
+  } else if (RectTransform* strip = tabStrip_.get(); strip && strip->rect().width != tabsWidth_) {
+    // The tabs' cells and labels are sized for the strip's width: a new screen size sizes them again.
+    RebuildTabs();
   }
   ShowValues();
 }
@@ -210,11 +223,23 @@ void DebugPanel::RebuildTabs() {
   tabs_.clear();
   RectTransform* strip = tabStrip_.get();
   if (!strip) return;
+  const int rows = std::max(1, (static_cast<int>(categories_.size()) + kTabColumns - 1) / kTabColumns);
+  const float height = static_cast<float>(rows) * kTabHeight + static_cast<float>(rows - 1) * kTabSpacing;
+  strip->SetSizeDelta({-16, height});
+  if (ScrollRect* s = scroll_.get()) s->rectTransform()->SetOffsetMax({-8, -(kTabsTop + height + 8)});
+  tabsWidth_ = strip->rect().width;
+  const float width = tabsWidth_ > 0.0f ? tabsWidth_ : 540.0f - 16.0f;
+  const Vector2 cell{(width - kTabSpacing * (kTabColumns - 1)) / kTabColumns, kTabHeight};
+  strip->GetComponent<GridLayoutGroup>()->SetCellSize(cell);
   for (const std::string& category : categories_) {
-    Button* tab = UiBuilder::CreateButton(category, strip, category, {140, 48});
-    Sized(tab->rectTransform(), 140, 0)->SetPreferredHeight(48);
+    Button* tab = UiBuilder::CreateButton(category, strip, category, cell);
     tab->targetGraphic()->SetColor(category == category_ ? kCurrentTabColor : kTabColor);
-    tab->GetComponentInChildren<Text>()->SetColor(kTextColor);
+    Text* label = tab->GetComponentInChildren<Text>();
+    label->SetColor(kTextColor);
+    label->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    label->SetFontSize(kTabFontSize);
+    const float room = cell.x - 2.0f * kTabPadding;
+    if (float needed = label->preferredWidth(); needed > room) label->SetFontSize(kTabFontSize * room / needed);
     tab->onClick().Subscribe([this, category] { ShowCategory(category); });
     tabs_.emplace_back(category, tab);
   }

@@ -96,6 +96,7 @@ class DebugPanel : public Behaviour {
   std::vector<std::string> categories_;
   std::vector<Row> rows_;
   std::vector<std::pair<std::string, Ref<Button>>> tabs_;
+  float tabsWidth_ = -1.0f;
   std::vector<float> tapTimes_;
   Ref<Canvas> canvas_;
   Ref<RectTransform> tabStrip_;

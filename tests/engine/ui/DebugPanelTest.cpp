@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Screen.h"
 #include "engine/debug/DebugOptions.h"
 #include "engine/input/InputFeed.h"
 #include "engine/ui/Button.h"
@@ -186,4 +188,42 @@ TEST_F(DebugPanelTest, FiveQuickTapsInTheTopRightCornerToggleIt) {
   panel->Open();
   ui.Tap({780, 580});
   EXPECT_FALSE(panel->isOpen());
+}
+
+// As many categories as the game registers, some with long names: every tab's label reads whole
+// on one line inside its tab, on a phone's screen and on a wide window, and the rows start below
+// the tabs.
+TEST_F(DebugPanelTest, EveryTabLabelFitsItsTabOnOneLine) {
+  auto more = std::make_shared<OptionContainer>("More");
+  for (const char* name : {"Back-end", "Game", "Save", "RemoteConfig", "Icon", "Ads", "Parlen", "Currency", "Score",
+                           "Quality", "FingerController", "UI", "Outfits"}) {
+    more->AddAction(std::string("Do") + name, [] {}).SetCategory(name);
+  }
+  DebugOptions::AddContainer(more);
+  panel->Open();
+  for (auto [width, height] : {std::pair{540, 960}, std::pair{1080, 2340}, std::pair{800, 600}}) {
+    Screen::SetSize(width, height);
+    ui.Frame();
+    ui.Frame();
+    ASSERT_EQ(panel->categories().size(), 15u);
+    float tabsBottom = static_cast<float>(height);
+    for (const std::string& category : panel->categories()) {
+      Button* tab = panel->TabButton(category);
+      ASSERT_NE(tab, nullptr) << category;
+      const Text* label = tab->GetComponentInChildren<Text>();
+      EXPECT_LE(label->preferredWidth(), tab->rectTransform()->rect().width) << category << " at " << width;
+      EXPECT_GE(label->fontSize(), 11.0f) << category << " at " << width;
+      Vector3 k[4];
+      tab->rectTransform()->GetWorldCorners(k);
+      EXPECT_GE(k[0].x, 0.0f) << category;
+      EXPECT_LE(k[2].x, static_cast<float>(width)) << category;
+      tabsBottom = std::min(tabsBottom, k[0].y);
+    }
+    panel->ShowCategory("Cheats");
+    ui.Frame();
+    Vector3 k[4];
+    panel->rows().front().rect->GetWorldCorners(k);
+    EXPECT_LT(k[1].y, tabsBottom) << "at " << width;
+  }
+  DebugOptions::RemoveContainer(more.get());
 }
