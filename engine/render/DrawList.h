@@ -24,6 +24,16 @@ struct RenderVertex {
   Color32 color;
 };
 
+// The bones that move one vertex of a skinned source, with weights summing to 1 (all 0: the
+// vertex stays where it is).
+struct SkinVertex {
+  std::uint8_t bones[4] = {0, 0, 0, 0};
+  float weights[4] = {0, 0, 0, 0};
+};
+
+// The most bones a draw may be moved by; a renderer with more is skinned before it is drawn.
+constexpr std::uint32_t kMaxDrawBones = 32;
+
 // Interleaved vertices and indices of one source (a mesh, a deformed renderer, or a camera's
 // billboards of one frame), as the backends take them.
 struct GeometryBuffer {
@@ -37,6 +47,8 @@ struct GeometryBuffer {
     std::uint32_t count = 0;
   };
   std::vector<Range> submeshes;
+  // One per vertex when the draws move the vertices by bones (see DrawItem::boneCount).
+  std::vector<SkinVertex> skin;
 };
 
 // One draw: a range of a geometry buffer with a model matrix and resolved material values.
@@ -59,6 +71,10 @@ struct DrawItem {
   bool receiveShadows = true;
   bool shadowOnly = false;  // drawn into the sun's shadows only
   std::uint32_t sequence = 0;  // the order it was added in, the last tie-breaker of the sort
+  // Not 0: the vertices are moved by the pass's bone matrices from `firstBone` on, by the
+  // geometry's skin, before the model matrix.
+  std::uint32_t firstBone = 0;
+  std::uint32_t boneCount = 0;
 };
 
 // Colours as authored (sRGB).
@@ -102,6 +118,7 @@ struct CameraPass {
   LightSetup light;
   std::vector<DrawItem> items;
   GeometryBuffer billboards;  // sprites, lines, trails and particles of this pass, in world space
+  std::vector<Matrix4x4> bones;  // of the skinned draws, from bind pose to each renderer's space
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@ namespace engine {
   X(PFNGLBUFFERDATAPROC, BufferData)                                            \
   X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                                      \
   X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                          \
+  X(PFNGLVERTEXATTRIBIPOINTERPROC, VertexAttribIPointer)                        \
   X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                  \
   X(PFNGLCREATESHADERPROC, CreateShader)                                        \
   X(PFNGLSHADERSOURCEPROC, ShaderSource)                                        \

@@ -33,19 +33,26 @@ glm::vec3 Linear(Color c) {
 
 struct MeshUniforms {
   GLint mvp, model, normal, st, tint, lit, sunDir, sunColor, ambientSky, ambientEquator, ambientGround,
-      fog, shadowMatrix, shadowOffset, tex, shadowMap, shadows, shadowStrength, emission, fogColor;
+      fog, shadowMatrix, shadowOffset, tex, shadowMap, shadows, shadowStrength, emission, fogColor, bones;
 };
+
+// The vertex stage's source with the bones moving the vertices.
+std::string Skinned(const char* source) {
+  std::string s(source);
+  std::size_t line = s.find('\n') + 1;
+  return s.insert(line, "#define SKINNED\n#define BONES " + std::to_string(kMaxDrawBones) + "\n");
+}
+
+static_assert(sizeof(Matrix4x4) == 16 * sizeof(float), "bone matrices go to GL as one array");
 }  // namespace
 
 struct GlBackend::Impl {
   GlApi gl;
   std::function<void()> present;
   std::function<void(int&, int&)> drawableSize;
-  GLuint meshProgram = 0, flatProgram = 0, skyProgram = 0, depthProgram = 0, fxaaProgram = 0;
-  MeshUniforms mu{};
+  GLuint flatProgram = 0, skyProgram = 0, fxaaProgram = 0;
   GLint flatSize = -1, flatTex = -1;
   GLint skyInvViewProj = -1, skyCamera = -1, skyZenith = -1, skyHorizon = -1, skyGround = -1;
-  GLint depthLightViewProj = -1, depthModel = -1;
   GLint fxaaSize = -1, fxaaTex = -1, fxaaTexel = -1;
   GLuint whiteTexture = 0;
   GLuint emptyVao = 0;
@@ -53,7 +60,7 @@ struct GlBackend::Impl {
   bool forcePostAa = false;
 
   struct GpuGeometry {
-    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLuint vao = 0, vbo = 0, ibo = 0, skinVbo = 0;
     std::uint64_t version = 0;
     std::uint64_t indexVersion = 0;
     std::int64_t lastUsed = 0;
@@ -99,7 +106,7 @@ struct GlBackend::Impl {
 
   glm::mat4 viewProj{1.0f};  // of the pass being drawn
   float shadowOffset = 0.0f;  // of the pass being drawn
-  // What the mesh program's per-draw uniforms hold now.
+  // What a mesh program's per-draw uniforms hold now.
   struct ItemUniforms {
     glm::mat4 model{0.0f};
     Color tint{-1, -1, -1, -1};
@@ -107,7 +114,29 @@ struct GlBackend::Impl {
     Vector4 st{-1, -1, -1, -1};
     int lit = -1;
     int shadows = -1;
-  } itemUniforms;
+    std::int64_t firstBone = -1;
+  };
+  // The mesh program and its variant for skinned draws; the pass's uniforms are set on each the
+  // first time a pass uses it.
+  struct MeshProgram {
+    GLuint id = 0;
+    MeshUniforms u{};
+    ItemUniforms items;
+    std::uint64_t pass = 0;
+  };
+  MeshProgram meshes[2];  // plain, skinned
+  struct DepthProgram {
+    GLuint id = 0;
+    GLint lightViewProj = -1, model = -1, bones = -1;
+    glm::mat4 modelSet{0.0f};
+    std::int64_t firstBone = -1;
+  };
+  DepthProgram depths[2];
+  // The pass being drawn, for the pass uniforms set on first use of a program.
+  std::uint64_t passSerial = 0;
+  const CameraPass* currentPass = nullptr;
+  bool passShadows = false;
+  glm::mat4 passToMap{1.0f};
 
   // Canvas batches waiting to be drawn, in order: a primitive joins the last batch of its texture
   // and clip unless something drawn after that batch overlaps it.
@@ -215,12 +244,23 @@ struct GlBackend::Impl {
 
   void LocateUniforms() {
     auto u = [&](GLuint p, const char* n) { return gl.GetUniformLocation(p, n); };
-    GLuint m = meshProgram;
-    mu = {u(m, "uMvp"), u(m, "uModel"), u(m, "uNormalMatrix"), u(m, "uST"), u(m, "uTint"), u(m, "uLit"),
-          u(m, "uSunDir"), u(m, "uSunColor"), u(m, "uAmbientSky"), u(m, "uAmbientEquator"), u(m, "uAmbientGround"),
-          u(m, "uFog"), u(m, "uShadowMatrix"), u(m, "uShadowOffset"), u(m, "uTex"),
-          u(m, "uShadowMap"), u(m, "uShadows"), u(m, "uShadowStrength"), u(m, "uEmission"),
-          u(m, "uFogColor")};
+    for (MeshProgram& p : meshes) {
+      GLuint m = p.id;
+      p.u = {u(m, "uMvp"), u(m, "uModel"), u(m, "uNormalMatrix"), u(m, "uST"), u(m, "uTint"), u(m, "uLit"),
+             u(m, "uSunDir"), u(m, "uSunColor"), u(m, "uAmbientSky"), u(m, "uAmbientEquator"), u(m, "uAmbientGround"),
+             u(m, "uFog"), u(m, "uShadowMatrix"), u(m, "uShadowOffset"), u(m, "uTex"),
+             u(m, "uShadowMap"), u(m, "uShadows"), u(m, "uShadowStrength"), u(m, "uEmission"),
+             u(m, "uFogColor"), u(m, "uBones")};
+      // Samplers never change units.
+      UseProgram(m);
+      gl.Uniform1i(p.u.tex, 0);
+      gl.Uniform1i(p.u.shadowMap, 1);
+    }
+    for (DepthProgram& p : depths) {
+      p.lightViewProj = u(p.id, "uLightViewProj");
+      p.model = u(p.id, "uModel");
+      p.bones = u(p.id, "uBones");
+    }
     flatSize = u(flatProgram, "uSize");
     flatTex = u(flatProgram, "uTex");
     skyInvViewProj = u(skyProgram, "uInvViewProj");
@@ -228,15 +268,9 @@ struct GlBackend::Impl {
     skyZenith = u(skyProgram, "uZenith");
     skyHorizon = u(skyProgram, "uHorizon");
     skyGround = u(skyProgram, "uGround");
-    depthLightViewProj = u(depthProgram, "uLightViewProj");
-    depthModel = u(depthProgram, "uModel");
     fxaaSize = u(fxaaProgram, "uSize");
     fxaaTex = u(fxaaProgram, "uTex");
     fxaaTexel = u(fxaaProgram, "uTexel");
-    // Samplers never change units.
-    UseProgram(meshProgram);
-    gl.Uniform1i(mu.tex, 0);
-    gl.Uniform1i(mu.shadowMap, 1);
     UseProgram(flatProgram);
     gl.Uniform1i(flatTex, 0);
     UseProgram(fxaaProgram);
@@ -271,6 +305,7 @@ struct GlBackend::Impl {
     gl.DeleteVertexArrays(1, &g.vao);
     gl.DeleteBuffers(1, &g.vbo);
     gl.DeleteBuffers(1, &g.ibo);
+    if (g.skinVbo) gl.DeleteBuffers(1, &g.skinVbo);
   }
 
   void Upload(GpuGeometry& g, const GeometryBuffer& src, GLenum usage) {
@@ -283,8 +318,25 @@ struct GlBackend::Impl {
       gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(src.indices.size() * sizeof(std::uint32_t)),
                     src.indices.data(), usage);
       g.indexVersion = src.indexVersion;
+      // The bones and weights change with the indices (a new mesh), not as the mesh bends.
+      if (!src.skin.empty()) UploadSkin(g, src, usage);
     }
     g.version = src.version;
+  }
+
+  void UploadSkin(GpuGeometry& g, const GeometryBuffer& src, GLenum usage) {
+    if (!g.skinVbo) {
+      gl.GenBuffers(1, &g.skinVbo);
+      gl.BindBuffer(GL_ARRAY_BUFFER, g.skinVbo);
+      const GLsizei stride = sizeof(SkinVertex);
+      gl.VertexAttribIPointer(4, 4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(offsetof(SkinVertex, bones)));
+      gl.VertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SkinVertex, weights)));
+      gl.EnableVertexAttribArray(4);
+      gl.EnableVertexAttribArray(5);
+    } else {
+      gl.BindBuffer(GL_ARRAY_BUFFER, g.skinVbo);
+    }
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(src.skin.size() * sizeof(SkinVertex)), src.skin.data(), usage);
   }
 
   GpuGeometry& Geometry(const GeometryBuffer& src) {
@@ -644,12 +696,26 @@ struct GlBackend::Impl {
     gl.Clear(GL_DEPTH_BUFFER_BIT);
     gl.Enable(GL_POLYGON_OFFSET_FILL);
     gl.PolygonOffset(1.5f, 3.0f);
-    UseProgram(depthProgram);
-    gl.UniformMatrix4fv(depthLightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    for (DepthProgram& p : depths) {
+      UseProgram(p.id);
+      gl.UniformMatrix4fv(p.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+      p.modelSet = glm::mat4(0.0f);
+      p.firstBone = -1;
+    }
     for (const DrawItem& item : pass.items) {
       if (!item.castShadows || !item.geometry) continue;
+      bool skinned = item.boneCount > 0 && !item.geometry->skin.empty();
+      DepthProgram& p = depths[skinned ? 1 : 0];
+      UseProgram(p.id);
       BindVao(Geometry(*item.geometry).vao);
-      gl.UniformMatrix4fv(depthModel, 1, GL_FALSE, glm::value_ptr(item.model.m));
+      if (std::memcmp(&p.modelSet, &item.model.m, sizeof p.modelSet) != 0) {
+        p.modelSet = item.model.m;
+        gl.UniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model.m));
+      }
+      if (skinned && p.firstBone != item.firstBone) {
+        p.firstBone = item.firstBone;
+        gl.UniformMatrix4fv(p.bones, static_cast<GLsizei>(item.boneCount), GL_FALSE, glm::value_ptr(pass.bones[item.firstBone].m));
+      }
       Draw(static_cast<GLsizei>(item.indexCount), item.firstIndex);
     }
     gl.Disable(GL_POLYGON_OFFSET_FILL);
@@ -678,9 +744,27 @@ struct GlBackend::Impl {
   }
 
   void SetPassUniforms(const CameraPass& pass, bool shadows, const glm::mat4& toMap, float texelWorld) {
-    const LightSetup& l = pass.light;
-    UseProgram(meshProgram);
     viewProj = pass.projection.m * pass.view.m;
+    shadowOffset = shadows ? texelWorld * 1.5f : 0.0f;
+    currentPass = &pass;
+    passShadows = shadows;
+    passToMap = toMap;
+    ++passSerial;
+    if (shadows) {
+      gl.ActiveTexture(GL_TEXTURE1);
+      gl.BindTexture(GL_TEXTURE_2D, shadowTex);
+      gl.ActiveTexture(GL_TEXTURE0);
+    }
+  }
+
+  // The mesh program for `item`, with this pass's uniforms on it.
+  MeshProgram& UseMeshProgram(const DrawItem& item) {
+    MeshProgram& p = meshes[item.boneCount > 0 && item.geometry && !item.geometry->skin.empty() ? 1 : 0];
+    UseProgram(p.id);
+    if (p.pass == passSerial) return p;
+    p.pass = passSerial;
+    const MeshUniforms& mu = p.u;
+    const LightSetup& l = currentPass->light;
     gl.Uniform3f(mu.sunDir, l.sunDirection.x, l.sunDirection.y, l.sunDirection.z);
     glm::vec3 sun = l.hasSun ? Linear(l.sunColor) : glm::vec3(0.0f);
     gl.Uniform3f(mu.sunColor, sun.x, sun.y, sun.z);
@@ -691,19 +775,16 @@ struct GlBackend::Impl {
     gl.Uniform4f(mu.fog, static_cast<float>(l.fogMode), l.fogDensity, l.fogStart, l.fogEnd);
     glm::vec3 fc = Linear(l.fogColor);
     gl.Uniform3f(mu.fogColor, fc.x, fc.y, fc.z);
-    if (shadows) {
-      gl.UniformMatrix4fv(mu.shadowMatrix, 1, GL_FALSE, glm::value_ptr(toMap));
-      shadowOffset = texelWorld * 1.5f;
+    if (passShadows) {
+      gl.UniformMatrix4fv(mu.shadowMatrix, 1, GL_FALSE, glm::value_ptr(passToMap));
       gl.Uniform1f(mu.shadowOffset, shadowOffset);
       gl.Uniform1f(mu.shadowStrength, l.shadowStrength);
-      gl.ActiveTexture(GL_TEXTURE1);
-      gl.BindTexture(GL_TEXTURE_2D, shadowTex);
-      gl.ActiveTexture(GL_TEXTURE0);
     } else {
       gl.Uniform1f(mu.shadowStrength, 0.0f);
       gl.Uniform1f(mu.shadowOffset, 0.0f);
     }
-    itemUniforms = ItemUniforms{};
+    p.items = ItemUniforms{};
+    return p;
   }
 
   void DrawItems(const CameraPass& pass, bool shadows) {
@@ -711,7 +792,13 @@ struct GlBackend::Impl {
     for (const DrawItem& item : pass.items) {
       if (item.shadowOnly) continue;
       BindVao(item.geometry ? Geometry(*item.geometry).vao : stream.vao);
-      ItemUniforms& u = itemUniforms;
+      MeshProgram& p = UseMeshProgram(item);
+      const MeshUniforms& mu = p.u;
+      ItemUniforms& u = p.items;
+      if (p.u.bones >= 0 && u.firstBone != item.firstBone) {
+        u.firstBone = item.firstBone;
+        gl.UniformMatrix4fv(mu.bones, static_cast<GLsizei>(item.boneCount), GL_FALSE, glm::value_ptr(pass.bones[item.firstBone].m));
+      }
       if (std::memcmp(&u.model, &item.model.m, sizeof u.model) != 0) {
         u.model = item.model.m;
         glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model.m)));
@@ -772,10 +859,13 @@ std::unique_ptr<GlBackend> GlBackend::Create(GlApi::GetProc getProc, std::functi
   // A software rasteriser multisamples on a slow path that costs several times the post pass.
   const std::string renderer = str(GL_RENDERER);
   m.forcePostAa = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
-  if (!m.Compile(m.meshProgram, GlShaders::kMeshVertex, GlShaders::kMeshFragment, error) ||
+  const std::string skinnedMesh = Skinned(GlShaders::kMeshVertex), skinnedDepth = Skinned(GlShaders::kDepthVertex);
+  if (!m.Compile(m.meshes[0].id, GlShaders::kMeshVertex, GlShaders::kMeshFragment, error) ||
+      !m.Compile(m.meshes[1].id, skinnedMesh.c_str(), GlShaders::kMeshFragment, error) ||
       !m.Compile(m.flatProgram, GlShaders::k2DVertex, GlShaders::k2DFragment, error) ||
       !m.Compile(m.skyProgram, GlShaders::kSkyVertex, GlShaders::kSkyFragment, error) ||
-      !m.Compile(m.depthProgram, GlShaders::kDepthVertex, GlShaders::kDepthFragment, error) ||
+      !m.Compile(m.depths[0].id, GlShaders::kDepthVertex, GlShaders::kDepthFragment, error) ||
+      !m.Compile(m.depths[1].id, skinnedDepth.c_str(), GlShaders::kDepthFragment, error) ||
       !m.Compile(m.fxaaProgram, GlShaders::k2DVertex, GlShaders::kFxaaFragment, error)) {
     return nullptr;
   }
@@ -820,7 +910,9 @@ GlBackend::~GlBackend() {
   if (m.shadowFbo) m.gl.DeleteFramebuffers(1, &m.shadowFbo);
   if (m.shadowTex) m.gl.DeleteTextures(1, &m.shadowTex);
   m.gl.DeleteTextures(1, &m.whiteTexture);
-  for (GLuint p : {m.meshProgram, m.flatProgram, m.skyProgram, m.depthProgram, m.fxaaProgram}) m.gl.DeleteProgram(p);
+  for (GLuint p : {m.meshes[0].id, m.meshes[1].id, m.flatProgram, m.skyProgram, m.depths[0].id, m.depths[1].id, m.fxaaProgram}) {
+    m.gl.DeleteProgram(p);
+  }
 }
 
 int GlBackend::maxSamples() const { return impl_->maxSamples; }

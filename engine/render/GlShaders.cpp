@@ -6,12 +6,22 @@ namespace engine {
 // cheaper on software GL.
 // Lighting is per vertex (the low-poly meshes are flat-shaded, so little is lost): a hemisphere
 // ambient from the normal's height and one sun, in linear space. The sun's shadow map is looked
-// up per fragment.
+// up per fragment. Compiled with SKINNED defined, the vertices are first moved by their bones.
 const char* const GlShaders::kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+#ifdef SKINNED
+layout(location = 4) in uvec4 aBones;
+layout(location = 5) in vec4 aWeights;
+uniform mat4 uBones[BONES];
+// Weights sum to 1, or to 0 for a vertex no bone moves.
+mat4 skin() {
+  return mat4(1.0 - dot(aWeights, vec4(1.0))) + aWeights.x * uBones[aBones.x] + aWeights.y * uBones[aBones.y] +
+         aWeights.z * uBones[aBones.z] + aWeights.w * uBones[aBones.w];
+}
+#endif
 uniform mat4 uMvp;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
@@ -34,7 +44,15 @@ out vec3 vShadow;
 out float vFog;
 vec3 toLinear(vec3 c) { return c * c; }
 void main() {
-  gl_Position = uMvp * vec4(aPos, 1.0);
+#ifdef SKINNED
+  mat4 s = skin();
+  vec3 pos = (s * vec4(aPos, 1.0)).xyz;
+  vec3 normal = (s * vec4(aNormal, 0.0)).xyz;
+#else
+  vec3 pos = aPos;
+  vec3 normal = aNormal;
+#endif
+  gl_Position = uMvp * vec4(pos, 1.0);
   // The world position only where the shadows need it; fog goes by the view depth.
   int mode = int(uFog.x);
   bool shadowed = uShadowOffset > 0.0;
@@ -42,11 +60,11 @@ void main() {
   vec4 c = aColor * uTint;
   vColor = vec4(toLinear(c.rgb), c.a);
   if (uLit == 1) {
-    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec3 n = normalize(uNormalMatrix * normal);
     float up = n.y;
     vAmbient = up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
     vSun = uSunColor * max(dot(n, -uSunDir), 0.0);
-    vShadow = shadowed ? (uShadowMatrix * vec4((uModel * vec4(aPos, 1.0)).xyz + n * uShadowOffset, 1.0)).xyz
+    vShadow = shadowed ? (uShadowMatrix * vec4((uModel * vec4(pos, 1.0)).xyz + n * uShadowOffset, 1.0)).xyz
                        : vec3(0.5, 0.5, -1.0);
   } else {
     vAmbient = vec3(1.0);
@@ -149,7 +167,18 @@ const char* const GlShaders::kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 uniform mat4 uLightViewProj;
 uniform mat4 uModel;
+#ifdef SKINNED
+layout(location = 4) in uvec4 aBones;
+layout(location = 5) in vec4 aWeights;
+uniform mat4 uBones[BONES];
+void main() {
+  mat4 s = mat4(1.0 - dot(aWeights, vec4(1.0))) + aWeights.x * uBones[aBones.x] + aWeights.y * uBones[aBones.y] +
+           aWeights.z * uBones[aBones.z] + aWeights.w * uBones[aBones.w];
+  gl_Position = uLightViewProj * uModel * (s * vec4(aPos, 1.0));
+}
+#else
 void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }
+#endif
 )";
 
 const char* const GlShaders::kDepthFragment = R"(#version 330 core

@@ -36,6 +36,7 @@ struct GeometryCache : EngineModule {
     std::int64_t lastUsed = 0;
     const Mesh* mesh = nullptr;  // what the buffer was built from, at that version
     std::uint64_t meshVersion = 0;
+    bool skinned = false;
   };
   std::unordered_map<std::uint64_t, Entry> entries;
   std::int64_t lastSweep = 0;
@@ -48,16 +49,17 @@ struct GeometryCache : EngineModule {
     std::erase_if(entries, [now](auto& kv) { return now - kv.second.lastUsed > 120; });
   }
 
+  // `skinned`: with the mesh's bone weights, for draws that move the vertices by bones.
   const GeometryBuffer& Get(std::uint64_t id, std::uint64_t version, const Mesh& mesh, const std::vector<Vector3>* positions,
-                            const std::vector<Vector3>* normals) {
+                            const std::vector<Vector3>* normals, bool skinned = false) {
     Entry& e = entries[id];
     e.lastUsed = Time::frameCount();
     if (e.buffer.id == id && e.buffer.version == version) return e.buffer;
     GeometryBuffer& g = e.buffer;
     const auto& p = positions ? *positions : mesh.vertices();
     const auto& n = normals ? *normals : mesh.normals();
-    if (g.id == id && e.mesh == &mesh && e.meshVersion == mesh.version() && g.vertices.size() == p.size()) {
-      // A skinned mesh bent again: only its positions and normals changed.
+    if (g.id == id && e.mesh == &mesh && e.meshVersion == mesh.version() && e.skinned == skinned && g.vertices.size() == p.size()) {
+      // A deformed mesh changed shape again: only its positions and normals changed.
       for (std::size_t i = 0; i < p.size(); ++i) {
         g.vertices[i].position = p[i];
         g.vertices[i].normal = i < n.size() ? n[i] : Vector3::back();
@@ -70,6 +72,30 @@ struct GeometryCache : EngineModule {
     g.indexVersion = NextContentVersion();
     e.mesh = &mesh;
     e.meshVersion = mesh.version();
+    e.skinned = skinned;
+    g.skin.clear();
+    if (skinned) {
+      const auto& bw = mesh.boneWeights();
+      const int bones = static_cast<int>(mesh.bindposes().size());
+      g.skin.resize(p.size());
+      for (std::size_t i = 0; i < p.size() && i < bw.size(); ++i) {
+        // Weights of missing bones are left out and the rest scaled to sum to 1, as the CPU
+        // skinning does.
+        SkinVertex& s = g.skin[i];
+        float total = 0.0f;
+        int k = 0;
+        for (int slot = 0; slot < 4; ++slot) {
+          float w = bw[i].weight(slot);
+          int b = bw[i].boneIndex(slot);
+          if (w <= 0.0f || b < 0 || b >= bones) continue;
+          s.bones[k] = static_cast<std::uint8_t>(b);
+          s.weights[k] = w;
+          total += w;
+          ++k;
+        }
+        for (int j = 0; j < k; ++j) s.weights[j] /= total;
+      }
+    }
     const auto& uv = mesh.uv();
     const auto& col = mesh.colors();
     g.vertices.resize(p.size());
@@ -194,6 +220,7 @@ void PassBuilder::Build(Camera& camera, bool overlay, RenderTexture* target, int
   pass.billboards.vertices.clear();
   pass.billboards.indices.clear();
   pass.billboards.submeshes.clear();
+  pass.bones.clear();
   pass.billboards.id = 0;
   pass.billboards.version = 0;
 
@@ -248,7 +275,8 @@ void PassBuilder::Build(Camera& camera, bool overlay, RenderTexture* target, int
   auto distanceTo = [&](Vector3 p) { return Vector3::Dot(p - pass.cameraPosition, camForward); };
 
   // Sub-mesh n drawn with material slot n.
-  auto addSubmeshes = [&](Renderer& renderer, const GeometryBuffer& g, const Mesh& mesh, bool visible) {
+  auto addSubmeshes = [&](Renderer& renderer, const GeometryBuffer& g, const Mesh& mesh, bool visible, std::uint32_t firstBone = 0,
+                          std::uint32_t boneCount = 0) {
     const auto& mats = renderer.sharedMaterials();
     Matrix4x4 model = renderer.transform()->localToWorldMatrix();
     float dist = distanceTo(model.MultiplyPoint3x4(mesh.bounds().center));
@@ -265,6 +293,8 @@ void PassBuilder::Build(Camera& camera, bool overlay, RenderTexture* target, int
       item.castShadows = !item.transparent && renderer.shadowCastingMode() != ShadowCastingMode::Off;
       item.shadowOnly = !visible || renderer.shadowCastingMode() == ShadowCastingMode::ShadowsOnly;
       item.receiveShadows = renderer.receiveShadows();
+      item.firstBone = firstBone;
+      item.boneCount = boneCount;
       if (item.shadowOnly && !item.castShadows) continue;
       pass.items.push_back(item);
     }
@@ -290,9 +320,18 @@ void PassBuilder::Build(Camera& camera, bool overlay, RenderTexture* target, int
       const Mesh* mesh = sr->sharedMesh().get();
       if (!mesh || mats.empty()) continue;
       const GeometryBuffer* g;
+      auto id = static_cast<std::uint64_t>(sr->GetInstanceID());
+      if (sr->skinning() && mesh->bindposes().size() <= kMaxDrawBones) {
+        // The bones move the vertices as they are drawn: only the blend shapes are applied here.
+        g = &cache.Get(id, sr->shapeVersion(), *mesh, &sr->shapedVertices(), &sr->shapedNormals(), true);
+        const auto& skin = sr->skinMatrices();
+        auto first = static_cast<std::uint32_t>(pass.bones.size());
+        pass.bones.insert(pass.bones.end(), skin.begin(), skin.end());
+        addSubmeshes(*renderer, *g, *mesh, true, first, static_cast<std::uint32_t>(skin.size()));
+        continue;
+      }
       if (sr->deformed()) {
-        g = &cache.Get(static_cast<std::uint64_t>(sr->GetInstanceID()), sr->deformVersion(), *mesh, &sr->deformedVertices(),
-                       &sr->deformedNormals());
+        g = &cache.Get(id, sr->deformVersion(), *mesh, &sr->deformedVertices(), &sr->deformedNormals());
       } else {
         g = &cache.Get(static_cast<std::uint64_t>(mesh->GetInstanceID()), mesh->version(), *mesh, nullptr, nullptr);
       }

@@ -58,7 +58,7 @@ bool SkinnedMeshRenderer::deformed() const {
   return mesh_ && (skinning() || std::any_of(weights_.begin(), weights_.end(), [](float w) { return w != 0.0f; }));
 }
 
-bool SkinnedMeshRenderer::UpdateSkinMatrices() const {
+void SkinnedMeshRenderer::UpdateSkinMatrices() const {
   const auto& bind = mesh_->bindposes();
   std::size_t n = bind.size();
   Matrix4x4 toLocal = transform()->worldToLocalMatrix();
@@ -72,7 +72,20 @@ bool SkinnedMeshRenderer::UpdateSkinMatrices() const {
     run_->skin_[i] = m;
   }
   run_->skinValid_ = true;
-  return changed;
+  if (changed) run_->skinVersion_ = NextContentVersion();
+}
+
+void SkinnedMeshRenderer::Reshape() const {
+  if (!mesh_) {
+    run_->shapedVertices_.clear();
+    run_->shapedNormals_.clear();
+    return;
+  }
+  if (run_->shapedMesh_ == mesh_->version() && run_->shapedWeights_ == run_->weightsVersion_) return;
+  mesh_->ApplyBlendShapes(weights_, run_->shapedVertices_, run_->shapedNormals_);
+  run_->shapedMesh_ = mesh_->version();
+  run_->shapedWeights_ = run_->weightsVersion_;
+  run_->shapeVersion_ = NextContentVersion();
 }
 
 void SkinnedMeshRenderer::Rebake() const {
@@ -82,14 +95,12 @@ void SkinnedMeshRenderer::Rebake() const {
     return;
   }
   bool skin = skinning();
-  bool skinChanged = skin && UpdateSkinMatrices();
-  bool shapesChanged = run_->shapedMesh_ != mesh_->version() || run_->shapedWeights_ != run_->weightsVersion_;
-  if (shapesChanged) {
-    mesh_->ApplyBlendShapes(weights_, run_->shapedVertices_, run_->shapedNormals_);
-    run_->shapedMesh_ = mesh_->version();
-    run_->shapedWeights_ = run_->weightsVersion_;
+  if (skin) UpdateSkinMatrices();
+  Reshape();
+  if (run_->bakedShape_ == run_->shapeVersion_ && (!skin || run_->bakedSkin_ == run_->skinVersion_) &&
+      run_->bakedMesh_ == mesh_->version() && run_->bakedSkinned_ == skin) {
+    return;
   }
-  if (!shapesChanged && !skinChanged && run_->bakedMesh_ == mesh_->version() && run_->bakedSkinned_ == skin) return;
   if (!skin) {
     run_->bakedVertices_ = run_->shapedVertices_;
     run_->bakedNormals_ = run_->shapedNormals_;
@@ -127,6 +138,8 @@ void SkinnedMeshRenderer::Rebake() const {
   }
   run_->bakedMesh_ = mesh_->version();
   run_->bakedWeights_ = run_->weightsVersion_;
+  run_->bakedShape_ = run_->shapeVersion_;
+  run_->bakedSkin_ = run_->skinVersion_;
   run_->bakedSkinned_ = skin;
   run_->bakedVersion_ = NextContentVersion();
 }
@@ -139,6 +152,31 @@ const std::vector<Vector3>& SkinnedMeshRenderer::deformedVertices() const {
 const std::vector<Vector3>& SkinnedMeshRenderer::deformedNormals() const {
   Rebake();
   return run_->bakedNormals_;
+}
+
+const std::vector<Vector3>& SkinnedMeshRenderer::shapedVertices() const {
+  Reshape();
+  return run_->shapedVertices_;
+}
+
+const std::vector<Vector3>& SkinnedMeshRenderer::shapedNormals() const {
+  Reshape();
+  return run_->shapedNormals_;
+}
+
+std::uint64_t SkinnedMeshRenderer::shapeVersion() const {
+  Reshape();
+  return run_->shapeVersion_;
+}
+
+const std::vector<Matrix4x4>& SkinnedMeshRenderer::skinMatrices() const {
+  if (skinning()) {
+    UpdateSkinMatrices();
+  } else {
+    run_->skin_.clear();
+    run_->skinValid_ = false;
+  }
+  return run_->skin_;
 }
 
 std::uint64_t SkinnedMeshRenderer::deformVersion() const {

@@ -46,14 +46,23 @@ class SkinnedMeshRenderer : public Renderer {
   // True when the mesh is skinned and bones are set.
   bool skinning() const;
 
+  // For drawing with the bones applied as the vertices are drawn: the mesh with only the blend
+  // shapes applied (cached until the mesh or a weight changes), a version that changes with
+  // those, and the matrices from each bind pose to this renderer's space now.
+  const std::vector<Vector3>& shapedVertices() const;
+  const std::vector<Vector3>& shapedNormals() const;
+  std::uint64_t shapeVersion() const;
+  const std::vector<Matrix4x4>& skinMatrices() const;
+
   Bounds localBounds() const override;
 
   void OnCloned(const CloneMap& map) override;
 
  private:
   void Rebake() const;
-  // The matrices from bind pose to this renderer's space now; true when they changed.
-  bool UpdateSkinMatrices() const;
+  void Reshape() const;
+  // The matrices from bind pose to this renderer's space now; a new skin version when they changed.
+  void UpdateSkinMatrices() const;
   std::shared_ptr<Mesh> mesh_;
   std::vector<Ref<Transform>> bones_;
   Ref<Transform> rootBone_;
@@ -63,11 +72,15 @@ class SkinnedMeshRenderer : public Renderer {
     std::uint64_t bakedMesh_ = 0;  // mesh version and weights version of the cache
     std::uint64_t bakedWeights_ = 0;
     std::uint64_t bakedVersion_ = 0;
+    std::uint64_t bakedShape_ = 0;  // shape and skin versions the baked streams were made from
+    std::uint64_t bakedSkin_ = 0;
     bool bakedSkinned_ = false;
     std::vector<Vector3> bakedVertices_;
     std::vector<Vector3> bakedNormals_;
     std::uint64_t shapedMesh_ = 0;
     std::uint64_t shapedWeights_ = 0;
+    std::uint64_t shapeVersion_ = 0;
+    std::uint64_t skinVersion_ = 0;
     std::vector<Vector3> shapedVertices_;
     std::vector<Vector3> shapedNormals_;
     std::vector<Matrix4x4> skin_;

@@ -141,13 +141,25 @@ void SoftwareRasterizer::DrawPass(const CameraPass& pass, SoftwareTarget& target
     const GeometryBuffer& g = item.geometry ? *item.geometry : pass.billboards;
     glm::mat4 mvp = viewProj * item.model.m;
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model.m)));
+    bool skinned = item.boneCount > 0 && g.skin.size() == g.vertices.size() &&
+                   item.firstBone + item.boneCount <= pass.bones.size();
     auto toClip = [&](std::uint32_t index) {
       const RenderVertex& v = g.vertices[index];
       ClipVertex cv;
-      cv.clip = mvp * glm::vec4(v.position.glm(), 1.0f);
+      glm::vec4 position(v.position.glm(), 1.0f), normal(v.normal.glm(), 0.0f);
+      if (skinned) {
+        const SkinVertex& s = g.skin[index];
+        glm::mat4 m(1.0f - (s.weights[0] + s.weights[1] + s.weights[2] + s.weights[3]));
+        for (int k = 0; k < 4; ++k) {
+          if (s.weights[k] > 0.0f && s.bones[k] < item.boneCount) m += s.weights[k] * pass.bones[item.firstBone + s.bones[k]].m;
+        }
+        position = m * position;
+        normal = m * normal;
+      }
+      cv.clip = mvp * position;
       Color c = Color(v.color) * item.tint;
       if (item.lit) {
-        Vector3 n(glm::normalize(normalMatrix * v.normal.glm()));
+        Vector3 n(glm::normalize(normalMatrix * glm::vec3(normal)));
         float diffuse = std::max(0.0f, Vector3::Dot(n, -pass.light.sunDirection));
         Color l = pass.light.ambient + (pass.light.hasSun ? pass.light.sunColor * diffuse : Color::clear());
         c = Color(c.r * l.r, c.g * l.g, c.b * l.b, c.a);

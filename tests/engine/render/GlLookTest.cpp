@@ -4,17 +4,21 @@
 #include <cstdlib>
 
 #include "engine/core/Screen.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/Painter2D.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
 #include "tests/support/GameTestContext.h"
@@ -198,6 +202,127 @@ TEST(GlRender, EdgesAreSmoothWithMultisamplingAndWithThePostPass) {
   EXPECT_LT(hard, 10);
   EXPECT_GT(partial(4, false), hard + 40);
   EXPECT_GT(partial(4, true), hard + 40);
+}
+
+namespace {
+// A box whose top follows an upper bone turned 40 degrees and whose bottom follows both bones,
+// widened by a blend shape, in front of a wall it throws its shadow on.
+struct BentBox {
+  SkinnedMeshRenderer* skin = nullptr;
+  Transform* upper = nullptr;
+  std::shared_ptr<Material> material = std::make_shared<Material>("Standard");
+
+  explicit BentBox(GameTestContext& ctx) {
+    GameObject* root = ctx.Create("model");
+    GameObject* lower = ctx.Create("lower", root->transform());
+    upper = ctx.Create("upper", lower->transform())->transform();
+    auto mesh = std::make_shared<Mesh>(*Primitives::SharedMesh(PrimitiveType::Cube));
+    std::vector<Vector3> vertices = mesh->vertices(), wider;
+    std::vector<BoneWeight> weights;
+    for (Vector3& v : vertices) {
+      v = Vector3(v.x * 0.5f, v.y * 1.4f, v.z * 0.5f);
+      wider.push_back(Vector3(v.x * 0.4f, 0, 0));
+      BoneWeight w;
+      if (v.y > 0) {
+        w.Set(0, 1, 1.0f);
+      } else {
+        w.Set(0, 0, 0.7f);
+        w.Set(1, 1, 0.3f);
+      }
+      weights.push_back(w);
+    }
+    mesh->SetVertices(vertices);
+    mesh->RecalculateBounds();
+    mesh->SetBoneWeights(weights);
+    mesh->SetBindposes({lower->transform()->worldToLocalMatrix(), upper->worldToLocalMatrix()});
+    mesh->AddBlendShapeFrame("Wide", 100, wider);
+    skin = ctx.Create("skin", root->transform())->AddComponent<SkinnedMeshRenderer>();
+    skin->SetSharedMesh(mesh);
+    skin->SetBones({lower->transform(), upper});
+    skin->SetBlendShapeWeight(0, 100);
+    material->SetColor(Color(0.9f, 0.3f, 0.2f));
+    skin->SetSharedMaterial(material);
+    upper->SetLocalRotation(Quaternion::Euler(0, 0, 40));
+    GameObject* wall = Primitives::CreateObject(PrimitiveType::Quad);
+    wall->transform()->SetPosition({0, 0, 1.5f});
+    wall->transform()->SetLocalScale({6, 6, 1});
+  }
+
+  // The same picture from the mesh baked on the CPU, drawn as a plain mesh.
+  void ShowBaked() {
+    auto baked = std::make_shared<Mesh>();
+    skin->BakeMesh(*baked);
+    baked->RecalculateBounds();
+    skin->SetEnabled(false);
+    GameObject* go = GameObject::Create("baked");
+    go->transform()->SetParent(skin->transform()->parent(), false);
+    go->AddComponent<MeshFilter>()->SetSharedMesh(baked);
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+  }
+};
+
+// Pixels of two pictures that differ by more than a few levels.
+int Differing(const std::vector<Color32>& a, const std::vector<Color32>& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    n += std::abs(a[i].r - b[i].r) > 12 || std::abs(a[i].g - b[i].g) > 12 || std::abs(a[i].b - b[i].b) > 12;
+  }
+  return n;
+}
+}  // namespace
+
+// Skinned meshes are drawn with their bones applied as the vertices are drawn, in the picture
+// and in the sun's shadows; the result is the mesh the CPU skins.
+TEST(GlRender, BonesMoveTheVerticesAsTheyAreDrawnAsTheCpuWouldMoveThem) {
+  GameTestContext ctx;
+  GlLook look(ctx);
+  SKIP_UNLESS_READY(look);
+  RenderSettings::SetAmbientLight(Color(0.3f, 0.3f, 0.3f));
+  look.Sun(Vector3(0.4f, -0.3f, 1.0f).normalized(), LightShadows::Hard);
+  BentBox box(ctx);
+  auto picture = [&] {
+    ctx.Frame();
+    auto shot = Screenshot::CaptureScreen();
+    return shot ? shot->GetPixels32() : std::vector<Color32>{};
+  };
+  std::vector<Color32> bent = picture();
+  ASSERT_FALSE(bent.empty());
+  box.upper->SetLocalRotation(Quaternion::identity());
+  std::vector<Color32> straight = picture();
+  EXPECT_GT(Differing(bent, straight), 300);
+  box.upper->SetLocalRotation(Quaternion::Euler(0, 0, 40));
+  EXPECT_EQ(Differing(picture(), bent), 0);
+  box.ShowBaked();
+  EXPECT_LT(Differing(picture(), bent), 30);
+}
+
+TEST(SoftwareRasterizer, BonesMoveTheVerticesAsTheCpuWouldMoveThem) {
+  GameTestContext ctx;
+  Screen::SetSize(128, 128);
+  Camera* camera = ctx.Create("Camera")->AddComponent<Camera>();
+  camera->transform()->SetPosition({0, 0, -3});
+  camera->SetClearFlags(CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(Color::black());
+  auto target = std::make_shared<RenderTexture>(128, 128);
+  camera->SetTargetTexture(target);
+  Light* sun = ctx.Create("Sun")->AddComponent<Light>();
+  sun->transform()->SetForward(Vector3(0.4f, -0.3f, 1.0f).normalized());
+  BentBox box(ctx);
+  auto picture = [&] {
+    RenderTexture* previous = RenderTexture::active();
+    RenderTexture::SetActive(target.get());
+    camera->Render();
+    Texture2D shot(128, 128);
+    shot.ReadPixels(Rect(0, 0, 128, 128), 0, 0);
+    RenderTexture::SetActive(previous);
+    return shot.GetPixels32();
+  };
+  std::vector<Color32> bent = picture();
+  box.upper->SetLocalRotation(Quaternion::identity());
+  EXPECT_GT(Differing(bent, picture()), 300);
+  box.upper->SetLocalRotation(Quaternion::Euler(0, 0, 40));
+  box.ShowBaked();
+  EXPECT_LT(Differing(picture(), bent), 30);
 }
 
 // The post pass smooths what the cameras drew before it: a camera that paints only part of the
