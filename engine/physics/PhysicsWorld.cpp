@@ -68,6 +68,15 @@ Side Describe(const btCollisionObject* o) {
   return s;
 }
 
+// The shape of a body while it has no solid collider. It meets nothing, so its box stays at the
+// origin wherever the body goes, and the broadphase never has to move it.
+struct ParkedEmptyShape final : btEmptyShape {
+  void getAabb(const btTransform&, btVector3& aabbMin, btVector3& aabbMax) const override {
+    aabbMin.setZero();
+    aabbMax.setZero();
+  }
+};
+
 bool IsEmpty(const btBroadphaseProxy* p) {
   return static_cast<const btCollisionObject*>(p->m_clientObject)->getCollisionShape()->getShapeType() ==
          EMPTY_SHAPE_PROXYTYPE;
@@ -398,7 +407,7 @@ void PhysicsWorld::Enable(Rigidbody* rb) {
   st.parent = t->parent();
   st.com = rb->autoCenterOfMass_ ? Vector3::zero() : rb->centerOfMass_;
   st.compound = std::make_unique<btCompoundShape>();
-  st.empty = std::make_unique<btEmptyShape>();
+  st.empty = std::make_unique<ParkedEmptyShape>();
   btRigidBody::btRigidBodyConstructionInfo info(rb->mass_, nullptr, st.empty.get(), btVector3(1, 1, 1));
   st.body = std::make_unique<btRigidBody>(info);
   st.body->setUserIndex(kBodyCompound);
