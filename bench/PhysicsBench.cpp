@@ -69,7 +69,10 @@ void BM_FixedStep100Bodies20Triggers(benchmark::State& state) {
   }
   PhysicsWorld& world = PhysicsWorld::Get();
   int step = 0;
+  // Allocations are counted after the first drop, once the lists of contacts have their size.
+  long before = 0;
   for (auto _ : state) {
+    if (step == 150) before = duz::bench::Allocations().load();
     for (std::size_t i = 0; i < triggers.size(); ++i) {
       float phase = step * 0.04f + static_cast<float>(i);
       triggers[i]->SetPosition({std::sin(phase) * 6.0f, 1.0f, static_cast<float>(i) * 0.5f - 5.0f});
@@ -86,6 +89,7 @@ void BM_FixedStep100Bodies20Triggers(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
+  if (step > 150) state.counters["allocs/step"] = duz::bench::PerFrame(before, step - 150);
 }
 BENCHMARK(BM_FixedStep100Bodies20Triggers)->Unit(benchmark::kMicrosecond);
 
@@ -304,7 +308,10 @@ static void BM_FixedStep2D100Bodies20Triggers(benchmark::State& state) {
   }
   Physics2DWorld& world = Physics2DWorld::Get();
   int step = 0;
+  // Allocations are counted after the first drop, once the lists of contacts have their size.
+  long before = 0;
   for (auto _ : state) {
+    if (step == 150) before = duz::bench::Allocations().load();
     for (std::size_t i = 0; i < triggers.size(); ++i) {
       float phase = step * 0.04f + static_cast<float>(i);
       triggers[i]->transform()->SetPosition({std::sin(phase) * 11.0f, 1.0f + static_cast<float>(i % 4), 0});
@@ -321,6 +328,7 @@ static void BM_FixedStep2D100Bodies20Triggers(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
+  if (step > 150) state.counters["allocs/step"] = duz::bench::PerFrame(before, step - 150);
 }
 BENCHMARK(BM_FixedStep2D100Bodies20Triggers)->Unit(benchmark::kMicrosecond);
 

@@ -411,7 +411,8 @@ void Physics2DWorld::WriteBack() {
     if (awake || st.wasAwake) order.emplace_back(HierarchyDepth(rb->transform()), rb);
     st.wasAwake = awake;
   }
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  auto shallower = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(order.begin(), order.end(), shallower)) std::stable_sort(order.begin(), order.end(), shallower);
   for (auto& [depth, rb] : order) {
     Transform* t = rb->transform();
     b2Body& b = *rb->state()->body;

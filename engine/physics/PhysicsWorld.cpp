@@ -840,8 +840,8 @@ void PhysicsWorld::WriteBack() {
     st.wasActive = active;
   }
   // Parents first, so a body's pose is never moved again by its parent's write.
-  std::stable_sort(order.begin(), order.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  auto shallower = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(order.begin(), order.end(), shallower)) std::stable_sort(order.begin(), order.end(), shallower);
   for (auto& [depth, rb] : order) {
     BodyState& st = *rb->state();
     Transform* t = rb->transform();
