@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiModule.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
@@ -89,17 +90,75 @@ static void BM_FrameWithFingerOver500(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithFingerOver500)->Unit(benchmark::kMicrosecond);
 
-// A frame in which one label changes, so its row and the list lay out again.
+// A frame in which one label changes: it is measured again, and its row and the list lay out
+// again only when its size changed (here when its number gains a digit).
 static void BM_FrameWithOneTextChange500(benchmark::State& state) {
   Screen500 s;
   auto* label = s.list->GetChild(50)->Find("Value")->GetComponent<engine::Text>();
   int n = 0;
+  long before = duz::bench::Allocations().load();
   for (auto _ : state) {
     label->SetText(std::to_string(++n));
     s.engine.Step(1.0f / 60.0f);
   }
+  state.counters["allocs/frame"] = duz::bench::PerFrame(before, state.iterations());
 }
 BENCHMARK(BM_FrameWithOneTextChange500)->Unit(benchmark::kMicrosecond);
+
+// A frame in which one label changes its width every frame, so its row lays out again and the
+// list places its rows again.
+static void BM_FrameWithOneTextResize500(benchmark::State& state) {
+  Screen500 s;
+  auto* label = s.list->GetChild(50)->Find("Value")->GetComponent<engine::Text>();
+  bool wide = false;
+  long before = duz::bench::Allocations().load();
+  for (auto _ : state) {
+    wide = !wide;
+    label->SetText(wide ? "12345678" : "1");
+    s.engine.Step(1.0f / 60.0f);
+  }
+  state.counters["allocs/frame"] = duz::bench::PerFrame(before, state.iterations());
+}
+BENCHMARK(BM_FrameWithOneTextResize500)->Unit(benchmark::kMicrosecond);
+
+// The canvas update of such a frame alone (scalers, root rectangles, the groups' checks of their
+// children and the layout), without the event system's raycast of the mouse over the canvas.
+static void BM_CanvasUpdateWithOneTextChange500(benchmark::State& state) {
+  Screen500 s;
+  auto* label = s.list->GetChild(50)->Find("Value")->GetComponent<engine::Text>();
+  engine::UiModule& ui = engine::UiModule::Get();
+  int n = 0;
+  long before = duz::bench::Allocations().load();
+  for (auto _ : state) {
+    label->SetText(std::to_string(++n));
+    ui.UpdateCanvases();
+  }
+  state.counters["allocs/frame"] = duz::bench::PerFrame(before, state.iterations());
+}
+BENCHMARK(BM_CanvasUpdateWithOneTextChange500)->Unit(benchmark::kMicrosecond);
+
+// The same with the label's width changing every time.
+static void BM_CanvasUpdateWithOneTextResize500(benchmark::State& state) {
+  Screen500 s;
+  auto* label = s.list->GetChild(50)->Find("Value")->GetComponent<engine::Text>();
+  engine::UiModule& ui = engine::UiModule::Get();
+  bool wide = false;
+  long before = duz::bench::Allocations().load();
+  for (auto _ : state) {
+    wide = !wide;
+    label->SetText(wide ? "12345678" : "1");
+    ui.UpdateCanvases();
+  }
+  state.counters["allocs/frame"] = duz::bench::PerFrame(before, state.iterations());
+}
+BENCHMARK(BM_CanvasUpdateWithOneTextResize500)->Unit(benchmark::kMicrosecond);
+
+// The same frame with nothing changing: what the label's frames cost beyond it is their layout.
+static void BM_FrameIdle500(benchmark::State& state) {
+  Screen500 s;
+  duz::bench::StepFrames(state, s.engine);
+}
+BENCHMARK(BM_FrameIdle500)->Unit(benchmark::kMicrosecond);
 
 // A raycast at a point over a screen of 100 or 400 rows (500 or 2,000 elements).
 static void BM_HitTest(benchmark::State& state) {

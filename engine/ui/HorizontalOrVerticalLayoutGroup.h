@@ -30,6 +30,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool reverseArrangement() const { return reverse_; }
   void SetReverseArrangement(bool value);
 
+  bool ReadsChildTransforms(int axis) const override { return !control_[axis] || scale_[axis]; }
+
  protected:
   void CalcAlongAxis(int axis, bool isVertical);
   void SetChildrenAlongAxis(int axis, bool isVertical);

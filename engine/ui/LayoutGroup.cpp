@@ -1,23 +1,15 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/ILayoutIgnorer.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/UiModule.h"
 
 namespace engine {
 
 namespace {
 bool LaidOut(const RectTransform* rt) {
-  if (!rt->gameObject()->activeInHierarchy()) return false;
-  bool anyIgnorer = false;
-  for (UIBehaviour* b : rt->behaviours()) {
-    ILayoutIgnorer* ignorer = b->asLayoutIgnorer();
-    if (!ignorer || !b->usable()) continue;
-    if (!ignorer->ignoreLayout()) return true;
-    anyIgnorer = true;
-  }
-  return !anyIgnorer;
+  return rt->gameObject()->activeInHierarchy() && !LayoutUtility::IgnoresLayout(rt);
 }
 }  // namespace
 

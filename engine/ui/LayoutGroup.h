@@ -35,6 +35,13 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGro
   float flexibleHeight() const override { return run_->totalFlexible_[1]; }
   int layoutPriority() const override { return 0; }
 
+  // Whether the group's sizes depend on its children's size deltas or scales along an axis (it
+  // places them without sizing them, or scales their sizes), besides their layout sizes.
+  virtual bool ReadsChildTransforms(int axis) const {
+    (void)axis;
+    return false;
+  }
+
   // The children laid out by the last rebuild.
   const std::vector<RectTransform*>& rectChildren() const { return run_->rectChildren_; }
 

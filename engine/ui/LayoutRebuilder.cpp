@@ -1,56 +1,54 @@
 #include "engine/ui/LayoutRebuilder.h"
 
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
-#include "engine/ui/ILayoutGroup.h"
-#include "engine/ui/ILayoutSelfController.h"
+#include "engine/ui/LayoutQueue.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UiModule.h"
 
 namespace engine {
 
-namespace {
-
-bool HasLayoutGroup(const RectTransform* rt) {
+bool LayoutRebuilder::HasLayoutGroup(const RectTransform* rt) {
   for (UIBehaviour* b : rt->behaviours()) {
     if (b->isLayoutGroup() && b->usable()) return true;
   }
   return false;
 }
 
-bool HasController(const RectTransform* rt) {
+bool LayoutRebuilder::CalculatesLayout(const RectTransform* rt) {
+  if (!rt || !rt->gameObject()->activeInHierarchy()) return false;
+  for (UIBehaviour* b : rt->behaviours()) {
+    if ((b->asLayoutElement() || b->isLayoutGroup()) && b->usable()) return true;
+  }
+  return false;
+}
+
+bool LayoutRebuilder::ControlsLayout(const RectTransform* rt) {
+  if (!rt || !rt->gameObject()->activeInHierarchy()) return false;
   for (UIBehaviour* b : rt->behaviours()) {
     if (b->asLayoutController() && b->usable()) return true;
   }
   return false;
 }
 
-template <class Fn>
-void PerformCalculation(RectTransform* rect, Fn&& action) {
-  if (!rect || !rect->gameObject()->activeInHierarchy()) return;
-  bool any = false;
-  for (UIBehaviour* b : rect->behaviours()) {
-    if ((b->asLayoutElement() || b->isLayoutGroup()) && b->usable()) any = true;
-  }
-  // Without elements or a group here, whatever lies below is a layout root of its own.
-  if (!any) return;
-  for (Transform* child : rect->children()) PerformCalculation(dynamic_cast<RectTransform*>(child), action);
+void LayoutRebuilder::CalculateElement(RectTransform* rect, int axis) {
   // By index: a calculation that adds a component cannot invalidate the walk.
   const auto& list = rect->behaviours();
   for (std::size_t i = 0; i < list.size(); ++i) {
     UIBehaviour* b = list[i];
-    if (ILayoutElement* e = b->asLayoutElement(); e && b->usable()) action(*e);
+    ILayoutElement* e = b->asLayoutElement();
+    if (!e || !b->usable()) continue;
+    if (axis == 0) {
+      e->CalculateLayoutInputHorizontal();
+    } else {
+      e->CalculateLayoutInputVertical();
+    }
   }
 }
 
-template <class Fn>
-void PerformControl(RectTransform* rect, Fn&& action) {
-  if (!rect || !rect->gameObject()->activeInHierarchy()) return;
-  if (!HasController(rect)) return;
+void LayoutRebuilder::ControlElement(RectTransform* rect, int axis) {
   // Self controllers size this rectangle before groups place its children in it. By index, up
   // to the controllers there were at first: one that adds a component cannot upset the walk.
   const auto& list = rect->behaviours();
@@ -58,12 +56,32 @@ void PerformControl(RectTransform* rect, Fn&& action) {
   for (int self = 1; self >= 0; --self) {
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
       UIBehaviour* b = list[i];
-      if (b->asLayoutController() && b->usable() && b->isLayoutSelfController() == (self == 1)) {
-        action(*b->asLayoutController());
+      ILayoutController* c = b->asLayoutController();
+      if (!c || !b->usable() || b->isLayoutSelfController() != (self == 1)) continue;
+      if (axis == 0) {
+        c->SetLayoutHorizontal();
+      } else {
+        c->SetLayoutVertical();
       }
     }
   }
-  for (Transform* child : rect->children()) PerformControl(dynamic_cast<RectTransform*>(child), action);
+}
+
+namespace {
+
+void PerformCalculation(RectTransform* rect, int axis, const RectTransform* root) {
+  // Without elements or a group here, whatever lies below is a layout root of its own.
+  if (!LayoutRebuilder::CalculatesLayout(rect)) return;
+  for (Transform* child : rect->children()) PerformCalculation(dynamic_cast<RectTransform*>(child), axis, root);
+  LayoutRebuilder::CalculateElement(rect, axis);
+  // The group above read this element now; the root's own parent did not.
+  if (rect != root) LayoutQueue::Remember(rect, axis);
+}
+
+void PerformControl(RectTransform* rect, int axis) {
+  if (!LayoutRebuilder::ControlsLayout(rect)) return;
+  LayoutRebuilder::ControlElement(rect, axis);
+  for (Transform* child : rect->children()) PerformControl(dynamic_cast<RectTransform*>(child), axis);
 }
 
 }  // namespace
@@ -72,10 +90,9 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
   if (!rect || !rect->alive() || !rect->gameObject()->activeInHierarchy()) return;
   UiModule* m = UiModule::Current();
   if (!m || m->rebuildingLayout()) return;
-  RectTransform* root = rect;
-  for (RectTransform* p = rect->parentRectTransform(); p && HasLayoutGroup(p); p = p->parentRectTransform()) root = p;
-  if (root == rect && !HasController(rect)) return;
-  m->QueueLayoutRebuild(root);
+  RectTransform* parent = rect->parentRectTransform();
+  if (!(parent && HasLayoutGroup(parent)) && !ControlsLayout(rect)) return;
+  m->QueueLayoutRebuild(rect);
 }
 
 void LayoutRebuilder::Rebuild(RectTransform* root) {
@@ -83,11 +100,15 @@ void LayoutRebuilder::Rebuild(RectTransform* root) {
   UiModule& m = UiModule::Get();
   bool was = m.rebuildingLayout();
   m.SetRebuildingLayout(true);
-  PerformCalculation(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
-  PerformControl(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
-  PerformCalculation(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
-  PerformControl(root, [](ILayoutController& c) { c.SetLayoutVertical(); });
+  for (int axis = 0; axis < 2; ++axis) {
+    PerformCalculation(root, axis, root);
+    PerformControl(root, axis);
+  }
   m.SetRebuildingLayout(was);
+  // A root inside a group: the group has not seen what the rebuild did to the root's sizes.
+  if (RectTransform* parent = root->parentRectTransform(); parent && HasLayoutGroup(parent)) {
+    m.QueueLayoutRebuild(root);
+  }
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) { Rebuild(rect); }

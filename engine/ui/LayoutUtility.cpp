@@ -5,9 +5,21 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/ILayoutIgnorer.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
+
+bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {
+  bool anyIgnorer = false;
+  for (UIBehaviour* b : rect->behaviours()) {
+    ILayoutIgnorer* ignorer = b->asLayoutIgnorer();
+    if (!ignorer || !b->usable()) continue;
+    if (!ignorer->ignoreLayout()) return false;
+    anyIgnorer = true;
+  }
+  return anyIgnorer;
+}
 
 float LayoutUtility::GetLayoutProperty(const RectTransform* rect, float (*property)(const ILayoutElement&),
                                        float defaultValue) {

@@ -25,6 +25,10 @@ class LayoutUtility {
   // The minimum, preferred and flexible sizes along one axis in one pass.
   static void GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible);
 
+  // Whether a usable layout ignorer on the object asks layout groups to leave it out (and none
+  // asks to keep it in).
+  static bool IgnoresLayout(const RectTransform* rect);
+
   // The value that the highest-priority elements give (the largest among them), or the fallback
   // when none gives one.
   static float GetLayoutProperty(const RectTransform* rect, float (*property)(const ILayoutElement&),

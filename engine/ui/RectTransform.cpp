@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutQueue.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UiModule.h"
 
@@ -87,6 +88,7 @@ void RectTransform::ParentRectChanged() {
 }
 
 void RectTransform::DimensionsChanged() {
+  LayoutQueue::NoteResized(this);
   if (!behaviours_.empty()) {
     auto list = behaviours_;
     for (UIBehaviour* b : list) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -86,6 +87,7 @@ class RectTransform : public Transform {
 
  private:
   friend class UIBehaviour;
+  friend class LayoutQueue;
   friend class Canvas;
   friend class CanvasGroup;
   friend class Graphic;
@@ -120,6 +122,17 @@ class RectTransform : public Transform {
   Vector2 pendingAnchored_;
   bool hasPending_ = false;
   int siblingHint_ = -1;
+
+  // What layout last read of this element along each axis, and the marks of the pending layout
+  // update it takes part in (see LayoutQueue).
+  struct LayoutMemo {
+    float values[2][6] = {};
+    bool known[2] = {false, false};
+    bool queued = false;
+    std::uint32_t marks[4] = {0, 0, 0, 0};
+    std::uint8_t reach[4] = {0, 0, 0, 0};
+  };
+  LayoutMemo layoutMemo_;
 
   std::vector<UIBehaviour*> behaviours_;
   Canvas* canvas_ = nullptr;

@@ -25,11 +25,6 @@ template <class T>
 void AddOnce(std::vector<T*>& list, T* item) {
   if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
-int Depth(const Transform* t) {
-  int d = 0;
-  for (; t; t = t->parent()) ++d;
-  return d;
-}
 }  // namespace
 
 UiModule* UiModule::latest_ = nullptr;
@@ -115,34 +110,29 @@ void UiModule::RemoveScaler(CanvasScaler* s) { std::erase(scalers_, s); }
 void UiModule::AddLayoutGroup(LayoutGroup* g) { AddOnce(layoutGroups_, g); }
 void UiModule::RemoveLayoutGroup(LayoutGroup* g) { std::erase(layoutGroups_, g); }
 
-void UiModule::QueueLayoutRebuild(RectTransform* root) {
-  for (const auto& r : layoutQueue_) {
-    if (r.get() == root) return;
-  }
-  layoutQueue_.emplace_back(root);
-}
+void UiModule::QueueLayoutRebuild(RectTransform* rect) { layouts_.Add(rect); }
 
 void UiModule::UpdateCanvases() {
   if (updating_) return;
   updating_ = true;
   FollowBackendFonts();
-  {
-    auto scalers = scalers_;
-    for (CanvasScaler* s : scalers) {
-      if (s->alive()) s->Handle();
-    }
-    auto canvases = canvases_;
-    for (Canvas* c : canvases) {
-      if (c->alive()) c->UpdateRootRect();
-    }
-    auto areas = safeAreas_;
-    for (SafeArea* a : areas) {
-      if (a->alive()) a->Refresh();
-    }
-    auto groups = layoutGroups_;
-    for (LayoutGroup* g : groups) {
-      if (g->alive()) g->CheckChildren();
-    }
+  // Each list as it was when its walk began (one it calls may come or go); kept copies, so a
+  // frame allocates nothing here.
+  scalerWalk_ = scalers_;
+  for (CanvasScaler* s : scalerWalk_) {
+    if (s->alive()) s->Handle();
+  }
+  canvasWalk_ = canvases_;
+  for (Canvas* c : canvasWalk_) {
+    if (c->alive()) c->UpdateRootRect();
+  }
+  safeAreaWalk_ = safeAreas_;
+  for (SafeArea* a : safeAreaWalk_) {
+    if (a->alive()) a->Refresh();
+  }
+  layoutGroupWalk_ = layoutGroups_;
+  for (LayoutGroup* g : layoutGroupWalk_) {
+    if (g->alive()) g->CheckChildren();
   }
   FlushLayouts();
   updating_ = false;
@@ -150,18 +140,12 @@ void UiModule::UpdateCanvases() {
 
 void UiModule::FlushLayouts() {
   if (rebuildingLayout_) return;
-  // A rebuild can size something that another layout reads; a few passes settle it.
-  for (int pass = 0; pass < 4 && !layoutQueue_.empty(); ++pass) {
-    layoutScratch_.clear();
-    layoutScratch_.swap(layoutQueue_);
-    std::stable_sort(layoutScratch_.begin(), layoutScratch_.end(), [](const auto& a, const auto& b) {
-      return Depth(a.get()) < Depth(b.get());
-    });
-    for (const auto& r : layoutScratch_) {
-      if (RectTransform* rt = r.get()) LayoutRebuilder::Rebuild(rt);
-    }
+  // A layout can size something that another layout reads; a few passes settle it.
+  for (int pass = 0; pass < 4 && !layouts_.empty(); ++pass) {
+    rebuildingLayout_ = true;
+    layouts_.Update();
+    rebuildingLayout_ = false;
   }
-  layoutScratch_.clear();
 }
 
 void UiModule::RunEventSystem() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/LayoutQueue.h"
 
 namespace engine {
 
@@ -72,8 +73,8 @@ class UiModule final : public EngineModule {
   void AddLayoutGroup(LayoutGroup* group);
   void RemoveLayoutGroup(LayoutGroup* group);
 
-  // Layout: roots queued for a rebuild at the next canvas update.
-  void QueueLayoutRebuild(RectTransform* root);
+  // Layout: elements whose layout changed, laid out again at the next canvas update.
+  void QueueLayoutRebuild(RectTransform* rect);
   bool rebuildingLayout() const { return rebuildingLayout_; }
   void SetRebuildingLayout(bool value) { rebuildingLayout_ = value; }
 
@@ -115,8 +116,11 @@ class UiModule final : public EngineModule {
   std::vector<SafeArea*> safeAreas_;
   std::vector<CanvasScaler*> scalers_;
   std::vector<LayoutGroup*> layoutGroups_;
-  std::vector<Ref<RectTransform>> layoutQueue_;
-  std::vector<Ref<RectTransform>> layoutScratch_;
+  std::vector<CanvasScaler*> scalerWalk_;
+  std::vector<Canvas*> canvasWalk_;
+  std::vector<SafeArea*> safeAreaWalk_;
+  std::vector<LayoutGroup*> layoutGroupWalk_;
+  LayoutQueue layouts_;
   bool rebuildingLayout_ = false;
   bool updating_ = false;
   TextStyles textStyles_;
