@@ -96,7 +96,9 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
   results.clear();
   UiModule* m = UiModule::Current();
   if (!m) return;
-  auto raycasters = m->raycasters();
+  // As the list was when the raycast began, in a kept copy.
+  std::vector<BaseRaycaster*>& raycasters = run_->raycasterWalk_;
+  raycasters = m->raycasters();
   for (BaseRaycaster* r : raycasters) {
     if (!r->alive() || !r->isActiveAndEnabled()) continue;
     r->Raycast(eventData, results);

@@ -95,6 +95,7 @@ class EventSystem : public Behaviour {
   struct Runtime {
     std::map<int, std::shared_ptr<PointerEventData>> pointers_;
     std::vector<RaycastResult> raycastScratch_;
+    std::vector<BaseRaycaster*> raycasterWalk_;
     Ref<GameObject> selected_;
     bool selecting_ = false;
     Vector2 lastTouchPosition_;
