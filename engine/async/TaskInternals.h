@@ -76,6 +76,7 @@ struct RootState {
   PromiseBase* promise = nullptr;
   std::shared_ptr<Scope> scope;
   std::size_t index = 0;  // in the scheduler's list
+  std::size_t sequenceIndex = 0;  // in its list of sequences, when the scope is one
   int running = 0;        // on the call stack: never destroyed from under itself
   bool finished = false;
   bool killPending = false;
@@ -96,10 +97,16 @@ class WaitNode final : public CancelListener, public ListHook<ParkTag> {
   explicit WaitNode(CancellationToken token = {}) : token(std::move(token)) {}
   WaitNode(const WaitNode&) = delete;
   WaitNode& operator=(const WaitNode&) = delete;
-  ~WaitNode();
+  ~WaitNode() {
+    if (where != Where::None || linked()) Detach();
+  }
 
   // True when the wait must not suspend because its token is already canceled.
-  bool CanceledBeforeStart();
+  bool CanceledBeforeStart() {
+    if (!token.IsCancellationRequested()) return false;
+    canceled = true;
+    return true;
+  }
   template <class P>
   void Suspend(std::coroutine_handle<P> h) {
     static_assert(std::is_base_of_v<PromiseBase, P>, "engine waits can only be awaited inside an engine::Task");
@@ -108,8 +115,12 @@ class WaitNode final : public CancelListener, public ListHook<ParkTag> {
     if (token.CanBeCanceled()) token.state()->Link(this);
   }
   // After resumption: throws OperationCanceledException or the error the wait ended with.
-  void ThrowIfFailed();
-  void UnlinkToken();
+  void ThrowIfFailed() {
+    if (canceled || error) Throw();
+  }
+  void UnlinkToken() {
+    if (linked()) token.state()->Unlink(this);
+  }
   void OnCancel() override;
 
   std::coroutine_handle<> handle;
@@ -121,6 +132,10 @@ class WaitNode final : public CancelListener, public ListHook<ParkTag> {
   std::uint8_t list = 0;
   std::uint32_t slot = 0;
   WaitList* parkedOn = nullptr;
+
+ private:
+  void Detach();
+  [[noreturn]] void Throw();
 };
 
 // Never suspends; gives the scope of the task that awaits it (combinators start children in it).

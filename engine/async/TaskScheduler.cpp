@@ -1,5 +1,6 @@
 #include "engine/async/TaskScheduler.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <utility>
@@ -53,7 +54,7 @@ void WaitList::WakeAll() {
   while (WaitNode* n = front()) scheduler.Wake(n, false);
 }
 
-WaitNode::~WaitNode() {
+void WaitNode::Detach() {
   if (where == Where::Parked) {
     parkedOn->Remove(this);
     parkedOn = nullptr;
@@ -63,19 +64,9 @@ WaitNode::~WaitNode() {
   UnlinkToken();
 }
 
-bool WaitNode::CanceledBeforeStart() {
-  if (!token.IsCancellationRequested()) return false;
-  canceled = true;
-  return true;
-}
-
-void WaitNode::ThrowIfFailed() {
+void WaitNode::Throw() {
   if (canceled) throw OperationCanceledException();
-  if (error) std::rethrow_exception(std::exchange(error, {}));
-}
-
-void WaitNode::UnlinkToken() {
-  if (linked()) token.state()->Unlink(this);
+  std::rethrow_exception(std::exchange(error, {}));
 }
 
 void WaitNode::OnCancel() { TaskScheduler::Get().Wake(this, true); }
@@ -122,7 +113,7 @@ TaskScheduler::TaskScheduler(Engine& engine) : engine_(engine) {
   engine.AddHook(Phase::FixedWaits, [this] { RunTimed(kFixedList); });
   engine.AddHook(Phase::TaskResume, [this] {
     ResumeCanceled();
-    RunTimed(kResumeList);
+    RunResumePoint();
     DrainReady();
   });
   engine.AddHook(Phase::EndOfFrame, [this] { RunTimed(kEndList); });
@@ -130,7 +121,10 @@ TaskScheduler::TaskScheduler(Engine& engine) : engine_(engine) {
   // this frame is destroyed while the owner's memory is still there.
   engine.AddHook(Phase::EndOfFrame, [this] { Sweep(); }, std::numeric_limits<int>::max());
   // Scene unloads and engine teardown free objects outside the frame's end: sweep then too.
-  engine.AddHook(Phase::BeforeFree, [this] { Sweep(); });
+  engine.AddHook(Phase::BeforeFree, [this] {
+    sweepWanted_ = true;
+    Sweep();
+  });
   quitting_ = engine.quitting().Subscribe([this] { EndAll(); });
   engine.SetDestroyWatcher([this](const std::shared_ptr<LifeToken>& token) { OnDestroyed(token); });
 }
@@ -151,10 +145,7 @@ void TaskScheduler::EndAll() {
   CompactRoots();
 }
 
-TaskScheduler& TaskScheduler::Get() {
-  if (current_) return *current_;
-  return Engine::current().Module<TaskScheduler>();
-}
+TaskScheduler& TaskScheduler::Make() { return Engine::current().Module<TaskScheduler>(); }
 
 std::size_t TaskScheduler::taskCount() const { return liveRoots_; }
 
@@ -163,6 +154,13 @@ std::size_t TaskScheduler::waitCount() const {
   for (const auto& list : timed_) {
     for (const Timed& e : list) n += e.node != nullptr;
   }
+  for (const auto& list : frames_) {
+    for (const FrameWait& e : list) n += e.node != nullptr;
+  }
+  for (const DelayWait& e : incoming_) n += e.node != nullptr;
+  n += scaled_.size() + unscaled_.size();
+  for (const PredicateWait& e : predicates_) n += e.node != nullptr;
+  for (const DueWait& e : due_) n += e.node != nullptr;
   for (const WaitNode* node : ready_) n += node != nullptr;
   for (const WaitNode* node : canceled_) n += node != nullptr;
   return n;
@@ -183,42 +181,53 @@ std::shared_ptr<RootState> TaskScheduler::Start(std::coroutine_handle<> frame, t
   promise.root = root.get();
   roots_.push_back(root);
   ++liveRoots_;
+  Scope& s = *root->scope;
+  // The owner's destruction is what asks for the sweep that ends the task.
+  if (s.owner) s.owner->watched = true;
+  if (s.sequence) {
+    root->sequenceIndex = sequenceRoots_.size();
+    sequenceRoots_.push_back(root.get());
+  }
   ++root->running;
   frame.resume();
   --root->running;
   AfterResume(root.get());
+  if (!root->ended && (root->killPending || s.Dead())) sweepWanted_ = true;
   return root;
 }
 
 void TaskScheduler::AddTimed(WaitNode* node, WaitKind kind, double amount, bool (*test)(void*), void* context) {
   const TimeState& t = engine_.time();
-  std::int64_t frame = t.frameCount + 1;
-  double due = 0.0;
-  std::uint8_t list = kResumeList;
+  node->where = Where::Timed;
   switch (kind) {
-    case WaitKind::Frames:
-      frame = t.frameCount + (amount > 1.0 ? static_cast<std::int64_t>(amount) : 1);
-      break;
+    case WaitKind::Frames: {
+      std::int64_t frame = t.frameCount + (amount > 1.0 ? static_cast<std::int64_t>(amount) : 1);
+      std::vector<FrameWait>& in = frames_[framesIn_];
+      node->list = static_cast<std::uint8_t>(kFrameList + framesIn_);
+      node->slot = static_cast<std::uint32_t>(in.size());
+      in.push_back({node, TakeSeq(), frame});
+      return;
+    }
     case WaitKind::Scaled:
-      due = t.time + amount;
-      break;
     case WaitKind::Unscaled:
-      due = t.unscaledTime + amount;
-      break;
+      node->list = kIncomingList;
+      node->slot = static_cast<std::uint32_t>(incoming_.size());
+      incoming_.push_back(
+          {(kind == WaitKind::Scaled ? t.time : t.unscaledTime) + amount, TakeSeq(), node, t.frameCount + 1, kind});
+      return;
     case WaitKind::Until:
     case WaitKind::While:
-      break;
     case WaitKind::UntilOrTimeout:
-      due = t.time + amount;
-      break;
+      node->list = kPredicateList;
+      node->slot = static_cast<std::uint32_t>(predicates_.size());
+      predicates_.push_back({node, TakeSeq(), t.frameCount + 1, kind == WaitKind::UntilOrTimeout ? t.time + amount : 0.0,
+                             test, context, kind});
+      return;
     case WaitKind::FixedStep:
-      due = t.fixedTime;
-      list = kFixedList;
-      break;
     case WaitKind::EndOfFrame:
-      list = kEndList;
       break;
   }
+  const std::uint8_t list = kind == WaitKind::FixedStep ? kFixedList : kEndList;
   std::vector<Timed>& entries = timed_[list];
   std::size_t slot = freedSlot_[list];
   if (slot != kNoSlot && entries[slot].node == nullptr) {
@@ -227,16 +236,66 @@ void TaskScheduler::AddTimed(WaitNode* node, WaitKind kind, double amount, bool 
     slot = entries.size();
     entries.emplace_back();
   }
-  Timed& e = entries[slot];
-  e.node = node;
-  e.kind = kind;
-  e.frame = frame;
-  e.due = due;
-  e.test = test;
-  e.context = context;
-  node->where = Where::Timed;
+  entries[slot] = {node, kind, kind == WaitKind::FixedStep ? t.fixedTime : 0.0};
   node->list = list;
   node->slot = static_cast<std::uint32_t>(slot);
+}
+
+std::uint64_t TaskScheduler::TakeSeq() {
+  if (reuseSeq_ == kNoSeq) return nextSeq_++;
+  return std::exchange(reuseSeq_, kNoSeq);
+}
+
+namespace {
+bool Before(double dueA, std::uint64_t seqA, double dueB, std::uint64_t seqB) {
+  return dueA < dueB || (dueA == dueB && seqA < seqB);
+}
+}  // namespace
+
+void TaskScheduler::HeapPlace(std::vector<DelayWait>& heap, std::size_t index, const DelayWait& wait) {
+  heap[index] = wait;
+  wait.node->slot = static_cast<std::uint32_t>(index);
+}
+
+void TaskScheduler::HeapPush(std::uint8_t list, const DelayWait& wait) {
+  std::vector<DelayWait>& heap = Heap(list);
+  wait.node->list = list;
+  std::size_t i = heap.size();
+  heap.push_back(wait);
+  while (i > 0) {
+    std::size_t parent = (i - 1) / 2;
+    if (!Before(wait.due, wait.seq, heap[parent].due, heap[parent].seq)) break;
+    HeapPlace(heap, i, heap[parent]);
+    i = parent;
+  }
+  HeapPlace(heap, i, wait);
+}
+
+void TaskScheduler::HeapRemove(std::uint8_t list, std::size_t index) {
+  std::vector<DelayWait>& heap = Heap(list);
+  const DelayWait last = heap.back();
+  heap.pop_back();
+  if (index == heap.size()) return;
+  std::size_t i = index;
+  // The last wait fills the hole: up when it comes before the hole's parent, else down.
+  while (i > 0) {
+    std::size_t parent = (i - 1) / 2;
+    if (!Before(last.due, last.seq, heap[parent].due, heap[parent].seq)) break;
+    HeapPlace(heap, i, heap[parent]);
+    i = parent;
+  }
+  if (i == index) {
+    for (;;) {
+      std::size_t child = 2 * i + 1;
+      if (child >= heap.size()) break;
+      if (child + 1 < heap.size() && Before(heap[child + 1].due, heap[child + 1].seq, heap[child].due, heap[child].seq))
+        ++child;
+      if (!Before(heap[child].due, heap[child].seq, last.due, last.seq)) break;
+      HeapPlace(heap, i, heap[child]);
+      i = child;
+    }
+  }
+  HeapPlace(heap, i, last);
 }
 
 void TaskScheduler::Park(WaitNode* node, task_detail::WaitList& list) {
@@ -261,7 +320,31 @@ void TaskScheduler::Wake(WaitNode* node, bool canceled) {
 void TaskScheduler::Unlink(WaitNode* node) {
   switch (node->where) {
     case Where::Timed:
-      timed_[node->list][node->slot].node = nullptr;
+      switch (node->list) {
+        case kFixedList:
+        case kEndList:
+          timed_[node->list][node->slot].node = nullptr;
+          break;
+        case kFrameList:
+        case kFrameList + 1:
+          frames_[node->list - kFrameList][node->slot].node = nullptr;
+          break;
+        case kIncomingList:
+          incoming_[node->slot].node = nullptr;
+          break;
+        case kScaledHeap:
+        case kUnscaledHeap:
+          HeapRemove(node->list, node->slot);
+          break;
+        case kPredicateList:
+          predicates_[node->slot].node = nullptr;
+          break;
+        case kDueList:
+          due_[node->slot].node = nullptr;
+          break;
+        default:
+          break;
+      }
       break;
     case Where::Ready:
       ready_[node->slot] = nullptr;
@@ -289,51 +372,7 @@ void TaskScheduler::RunTimed(std::uint8_t list) {
   for (std::size_t i = 0; i < count; ++i) {
     WaitNode* node = entries[i].node;
     if (!node) continue;
-    const Timed e = entries[i];
-    bool due = false;
-    switch (e.kind) {
-      case WaitKind::Frames:
-        due = t.frameCount >= e.frame;
-        break;
-      case WaitKind::Scaled:
-        due = t.frameCount >= e.frame && t.time + kTimeEpsilon >= e.due;
-        break;
-      case WaitKind::Unscaled:
-        due = t.frameCount >= e.frame && t.unscaledTime + kTimeEpsilon >= e.due;
-        break;
-      case WaitKind::FixedStep:
-        due = t.fixedTime > e.due + kFixedEpsilon;
-        break;
-      case WaitKind::EndOfFrame:
-        due = true;
-        break;
-      case WaitKind::Until:
-      case WaitKind::While:
-      case WaitKind::UntilOrTimeout: {
-        if (t.frameCount < e.frame) break;
-        RootState* root = node->root;
-        // A predicate may read the owner, so a dead owner's task ends before it is asked.
-        if (root->killPending || root->scope->Dead()) {
-          Kill(root);
-          continue;
-        }
-        ++root->running;
-        try {
-          due = e.test(e.context) == (e.kind != WaitKind::While);
-          if (!due && e.kind == WaitKind::UntilOrTimeout) due = t.time + kTimeEpsilon >= e.due;
-        } catch (...) {
-          node->error = std::current_exception();
-          due = true;
-        }
-        --root->running;
-        if (root->killPending) {
-          Kill(root);
-          continue;
-        }
-        break;
-      }
-    }
-    if (!due) continue;
+    if (entries[i].kind == WaitKind::FixedStep && !(t.fixedTime > entries[i].due + kFixedEpsilon)) continue;
     entries[i].node = nullptr;
     node->where = Where::None;
     node->UnlinkToken();
@@ -353,6 +392,138 @@ void TaskScheduler::RunTimed(std::uint8_t list) {
   entries.resize(out);
 }
 
+// The delays due at this pass and every predicate to ask, in the order they resume. Waits
+// begun from here on wait for the next pass.
+void TaskScheduler::CollectDue() {
+  const TimeState& t = engine_.time();
+  due_.clear();
+  if (!incoming_.empty()) {
+    incomingWalked_.swap(incoming_);
+    incoming_.clear();
+    for (const DelayWait& e : incomingWalked_) {
+      if (!e.node) continue;
+      if (t.frameCount >= e.frame) {
+        HeapPush(e.kind == WaitKind::Scaled ? kScaledHeap : kUnscaledHeap, e);
+      } else {
+        e.node->slot = static_cast<std::uint32_t>(incoming_.size());
+        incoming_.push_back(e);
+      }
+    }
+    incomingWalked_.clear();
+  }
+  for (std::uint8_t list : {kScaledHeap, kUnscaledHeap}) {
+    std::vector<DelayWait>& heap = Heap(list);
+    const double now = (list == kScaledHeap ? t.time : t.unscaledTime) + kTimeEpsilon;
+    while (!heap.empty() && now >= heap.front().due) {
+      const DelayWait e = heap.front();
+      HeapRemove(list, 0);
+      e.node->list = kDueList;
+      e.node->slot = static_cast<std::uint32_t>(due_.size());
+      due_.push_back({e.seq, e.node, 0});
+    }
+  }
+  for (std::size_t i = 0; i < predicates_.size(); ++i) {
+    const PredicateWait& e = predicates_[i];
+    if (e.node && t.frameCount >= e.frame) due_.push_back({e.seq, nullptr, static_cast<std::uint32_t>(i)});
+  }
+  const auto bySeq = [](const DueWait& a, const DueWait& b) { return a.seq < b.seq; };
+  if (!std::is_sorted(due_.begin(), due_.end(), bySeq)) {
+    std::sort(due_.begin(), due_.end(), bySeq);
+    for (std::size_t i = 0; i < due_.size(); ++i) {
+      if (due_[i].node) due_[i].node->slot = static_cast<std::uint32_t>(i);
+    }
+  }
+}
+
+void TaskScheduler::RunResumePoint() {
+  CollectDue();
+  const std::uint8_t walk = framesIn_;
+  framesIn_ ^= 1;
+  std::vector<FrameWait>& walked = frames_[walk];
+  const auto bySeq = [](const FrameWait& a, const FrameWait& b) { return a.seq < b.seq; };
+  if (!std::is_sorted(walked.begin(), walked.end(), bySeq)) {
+    std::sort(walked.begin(), walked.end(), bySeq);
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+      if (walked[i].node) walked[i].node->slot = static_cast<std::uint32_t>(i);
+    }
+  }
+  const TimeState& t = engine_.time();
+  // Two lists in the order of `seq`, merged; neither grows while this runs.
+  const std::size_t frameCount = walked.size();
+  std::size_t f = 0;
+  for (std::size_t i = 0; i < due_.size(); ++i) {
+    const DueWait d = due_[i];
+    for (; f < frameCount && walked[f].seq < d.seq; ++f) ResumeFrameWait(walked, f);
+    if (d.node) {
+      due_[i].node = nullptr;
+      ResumeDue(d.node, d.seq);
+      continue;
+    }
+    const PredicateWait e = predicates_[d.predicate];
+    WaitNode* node = e.node;
+    if (!node) continue;
+    RootState* root = node->root;
+    // A predicate may read the owner, so a dead owner's task ends before it is asked.
+    if (root->killPending || root->scope->Dead()) {
+      Kill(root);
+      continue;
+    }
+    bool due = false;
+    ++root->running;
+    try {
+      due = e.test(e.context) == (e.kind != WaitKind::While);
+      if (!due && e.kind == WaitKind::UntilOrTimeout) due = t.time + kTimeEpsilon >= e.due;
+    } catch (...) {
+      node->error = std::current_exception();
+      due = true;
+    }
+    --root->running;
+    if (root->killPending) {
+      Kill(root);
+      continue;
+    }
+    if (!due) continue;
+    predicates_[d.predicate].node = nullptr;
+    ResumeDue(node, d.seq);
+  }
+  for (; f < frameCount; ++f) ResumeFrameWait(walked, f);
+  walked.clear();
+  due_.clear();
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < predicates_.size(); ++i) {
+    if (!predicates_[i].node) continue;
+    if (out != i) {
+      predicates_[out] = predicates_[i];
+      predicates_[out].node->slot = static_cast<std::uint32_t>(out);
+    }
+    ++out;
+  }
+  predicates_.resize(out);
+}
+
+// A frame wait not yet due (begun in this frame, or counting several) goes on waiting.
+void TaskScheduler::ResumeFrameWait(std::vector<FrameWait>& walked, std::size_t index) {
+  const FrameWait e = walked[index];
+  if (!e.node) return;
+  walked[index].node = nullptr;
+  if (engine_.time().frameCount >= e.frame) {
+    ResumeDue(e.node, e.seq);
+    return;
+  }
+  std::vector<FrameWait>& in = frames_[framesIn_];
+  e.node->list = static_cast<std::uint8_t>(kFrameList + framesIn_);
+  e.node->slot = static_cast<std::uint32_t>(in.size());
+  in.push_back(e);
+}
+
+void TaskScheduler::ResumeDue(WaitNode* node, std::uint64_t seq) {
+  node->where = Where::None;
+  node->UnlinkToken();
+  reuseSeq_ = seq;
+  Resume(node);
+  reuseSeq_ = kNoSeq;
+}
+
 void TaskScheduler::DrainReady() {
   // Waits woken while this runs resume in this pass too.
   for (std::size_t i = 0; i < ready_.size(); ++i) {
@@ -367,12 +538,29 @@ void TaskScheduler::DrainReady() {
 
 void TaskScheduler::Sweep() {
   ResumeCanceled();
+  if (!sweepWanted_ && !SequenceGone()) {
+    CompactRoots();
+    return;
+  }
+  sweepWanted_ = false;
   for (std::size_t i = 0; i < roots_.size(); ++i) {
     RootState* root = roots_[i].get();
-    if (!root || root->ended || root->running > 0) continue;
-    if (root->killPending || root->scope->Dead()) Kill(root);
+    if (!root || root->ended) continue;
+    if (!root->killPending && !root->scope->Dead()) continue;
+    if (root->running > 0) {
+      sweepWanted_ = true;  // seen by the next sweep
+      continue;
+    }
+    Kill(root);
   }
   CompactRoots();
+}
+
+bool TaskScheduler::SequenceGone() const {
+  for (const RootState* root : sequenceRoots_) {
+    if (root->running == 0 && root->scope->Dead()) return true;
+  }
+  return false;
 }
 
 CancellationToken TaskScheduler::DestroyToken(Object* object) {
@@ -391,6 +579,7 @@ CancellationToken TaskScheduler::DestroyToken(Object* object) {
 }
 
 void TaskScheduler::OnDestroyed(const std::shared_ptr<LifeToken>& token) {
+  sweepWanted_ = true;
   auto it = destroyTokens_.find(token.get());
   if (it == destroyTokens_.end()) return;
   CancellationSource source = it->second.source;
@@ -449,6 +638,7 @@ void TaskScheduler::Kill(RootState* root) {
   if (root->ended) return;
   if (root->running > 0) {
     root->killPending = true;
+    sweepWanted_ = true;
     return;
   }
   std::shared_ptr<RootState> keep = roots_[root->index];
@@ -469,6 +659,12 @@ void TaskScheduler::Finish(RootState* root) {
 }
 
 void TaskScheduler::End(RootState* root) {
+  if (root->scope->sequence) {
+    RootState* moved = sequenceRoots_.back();
+    sequenceRoots_[root->sequenceIndex] = moved;
+    moved->sequenceIndex = root->sequenceIndex;
+    sequenceRoots_.pop_back();
+  }
   roots_[root->index] = nullptr;
   --liveRoots_;
   root->endWaiters.WakeAll();
@@ -488,6 +684,7 @@ void TaskScheduler::CompactRoots() {
 
 void TaskScheduler::StopScope(const std::shared_ptr<Scope>& scope) {
   scope->stopped = true;
+  sweepWanted_ = true;
   for (std::size_t i = 0; i < roots_.size(); ++i) {
     RootState* root = roots_[i].get();
     if (root && !root->ended && root->scope == scope) Kill(root);
@@ -502,6 +699,7 @@ void TaskScheduler::StopOwned(const Component* owner, bool sequences) {
     Scope& scope = *root->scope;
     if (scope.owner && scope.component == owner && scope.sequence == sequences) {
       scope.stopped = true;
+      sweepWanted_ = true;
       Kill(root);
     }
   }

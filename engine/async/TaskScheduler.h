@@ -27,7 +27,7 @@ class TaskScheduler final : public EngineModule {
   TaskScheduler& operator=(const TaskScheduler&) = delete;
 
   // The running engine's scheduler (made on first use).
-  static TaskScheduler& Get();
+  static TaskScheduler& Get() { return current_ ? *current_ : Make(); }
   // The running engine's scheduler when it has been made, else null.
   static TaskScheduler* Find() { return current_; }
 
@@ -56,21 +56,70 @@ class TaskScheduler final : public EngineModule {
   CancellationToken DestroyToken(Object* object);
 
  private:
+  // The fixed-step and end-of-frame waits: walked whole at their point of the frame.
   struct Timed {
     task_detail::WaitNode* node;
     task_detail::WaitKind kind;
+    double due;
+  };
+  // Waits of the task resume point. Those due in one pass resume in the order of `seq`: the
+  // order they began waiting, where a wait begun by a resumed task (the first it begins there)
+  // takes the place of the wait it resumed from, so a task waiting in a loop keeps its turn.
+  struct FrameWait {
+    task_detail::WaitNode* node;
+    std::uint64_t seq;
+    std::int64_t frame;
+  };
+  struct DelayWait {
+    double due;
+    std::uint64_t seq;
+    task_detail::WaitNode* node;
+    std::int64_t frame;
+    task_detail::WaitKind kind;
+  };
+  struct PredicateWait {
+    task_detail::WaitNode* node;
+    std::uint64_t seq;
     std::int64_t frame;
     double due;
     bool (*test)(void*);
     void* context;
+    task_detail::WaitKind kind;
   };
-  enum : std::uint8_t { kResumeList = 0, kFixedList = 1, kEndList = 2, kListCount = 3 };
+  struct DueWait {
+    std::uint64_t seq;
+    task_detail::WaitNode* node;  // null for a predicate, read from its list when its turn comes
+    std::uint32_t predicate;
+  };
+  // Where a wait is (WaitNode::list) while it is Timed.
+  enum : std::uint8_t {
+    kFixedList = 0,
+    kEndList = 1,
+    kFrameList = 2,  // and 3: the two vectors of `frames_`
+    kIncomingList = 4,
+    kScaledHeap = 5,
+    kUnscaledHeap = 6,
+    kPredicateList = 7,
+    kDueList = 8
+  };
+  static constexpr std::uint64_t kNoSeq = 0;
 
+  static TaskScheduler& Make();
   void OnDestroyed(const std::shared_ptr<LifeToken>& token);
   void ResumeCanceled();
   void RunTimed(std::uint8_t list);
+  void RunResumePoint();
+  void CollectDue();
+  void ResumeFrameWait(std::vector<FrameWait>& walked, std::size_t index);
+  void ResumeDue(task_detail::WaitNode* node, std::uint64_t seq);
+  std::uint64_t TakeSeq();
+  std::vector<DelayWait>& Heap(std::uint8_t list) { return list == kScaledHeap ? scaled_ : unscaled_; }
+  void HeapPush(std::uint8_t list, const DelayWait& wait);
+  void HeapRemove(std::uint8_t list, std::size_t index);
+  void HeapPlace(std::vector<DelayWait>& heap, std::size_t index, const DelayWait& wait);
   void DrainReady();
   void Sweep();
+  bool SequenceGone() const;
   void Resume(task_detail::WaitNode* node);
   void AfterResume(task_detail::RootState* root);
   void Finish(task_detail::RootState* root);
@@ -81,11 +130,22 @@ class TaskScheduler final : public EngineModule {
   static TaskScheduler* current_;
 
   Engine& engine_;
-  std::vector<Timed> timed_[kListCount];
+  std::vector<Timed> timed_[2];
   static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
   // The place of the wait being resumed: the next wait its task begins in that list takes it,
   // so a task waiting in a loop keeps its place and the list neither grows nor moves.
-  std::size_t freedSlot_[kListCount] = {kNoSlot, kNoSlot, kNoSlot};
+  std::size_t freedSlot_[2] = {kNoSlot, kNoSlot};
+  // Frame waits begun since the last pass go to `frames_[framesIn_]`; a pass walks that vector
+  // in place while new ones go to the other, so a wait keeps the slot it was given.
+  std::vector<FrameWait> frames_[2];
+  std::uint8_t framesIn_ = 0;
+  // Delays wait here from the frame they began in until the next pass, then in a heap of due
+  // times (ties broken by `seq`) for their kind of time.
+  std::vector<DelayWait> incoming_, incomingWalked_, scaled_, unscaled_;
+  std::vector<PredicateWait> predicates_;
+  std::vector<DueWait> due_;
+  std::uint64_t nextSeq_ = 1;
+  std::uint64_t reuseSeq_ = kNoSeq;
   std::vector<task_detail::WaitNode*> ready_;
   // Waits canceled by an object's destruction: resumed before anything can end their task.
   std::vector<task_detail::WaitNode*> canceled_;
@@ -97,6 +157,10 @@ class TaskScheduler final : public EngineModule {
   std::unordered_map<const LifeToken*, DestroyEntry> destroyTokens_;
   std::vector<std::shared_ptr<task_detail::RootState>> roots_;
   std::size_t liveRoots_ = 0;
+  // Roots whose scope also ends with its object's activity, which nothing reports: polled by
+  // each sweep. Every other way a task can end its scope asks for the sweep.
+  std::vector<task_detail::RootState*> sequenceRoots_;
+  bool sweepWanted_ = false;
   bool shuttingDown_ = false;
   ScopedSubscription quitting_;
 };

@@ -91,16 +91,30 @@ class BoundedPredicateAwaiter : public TimedAwaiter {
 }  // namespace task_detail
 
 // `seconds` of scaled game time (stops at time scale 0).
-task_detail::TimedAwaiter Delay(float seconds, CancellationToken token = {});
-task_detail::TimedAwaiter Delay(float seconds, DelayType type, CancellationToken token = {});
+inline task_detail::TimedAwaiter Delay(float seconds, CancellationToken token = {}) {
+  return task_detail::TimedAwaiter(task_detail::WaitKind::Scaled, seconds, std::move(token));
+}
+inline task_detail::TimedAwaiter Delay(float seconds, DelayType type, CancellationToken token = {}) {
+  return task_detail::TimedAwaiter(type == DelayType::Scaled ? task_detail::WaitKind::Scaled
+                                                             : task_detail::WaitKind::Unscaled,
+                                   seconds, std::move(token));
+}
 // The next frame's task resume point.
-task_detail::TimedAwaiter NextFrame(CancellationToken token = {});
+inline task_detail::TimedAwaiter NextFrame(CancellationToken token = {}) {
+  return task_detail::TimedAwaiter(task_detail::WaitKind::Frames, 1.0, std::move(token));
+}
 // `count` frames on (at least one).
-task_detail::TimedAwaiter Frames(int count, CancellationToken token = {});
+inline task_detail::TimedAwaiter Frames(int count, CancellationToken token = {}) {
+  return task_detail::TimedAwaiter(task_detail::WaitKind::Frames, count, std::move(token));
+}
 // The end of this frame, after rendering.
-task_detail::TimedAwaiter EndOfFrame(CancellationToken token = {});
+inline task_detail::TimedAwaiter EndOfFrame(CancellationToken token = {}) {
+  return task_detail::TimedAwaiter(task_detail::WaitKind::EndOfFrame, 0.0, std::move(token));
+}
 // After the physics of the next fixed step.
-task_detail::TimedAwaiter FixedStep(CancellationToken token = {});
+inline task_detail::TimedAwaiter FixedStep(CancellationToken token = {}) {
+  return task_detail::TimedAwaiter(task_detail::WaitKind::FixedStep, 0.0, std::move(token));
+}
 
 namespace task_detail {
 template <class Pred>

@@ -66,7 +66,43 @@ Task<> PhaseWalk(Recorder* rec) {
   rec->Add(Stamp("frames"));
 }
 
+// Waits in a loop, each time of the next kind in turn.
+Task<> RotatingWaits(Recorder* rec, const char* name, int first) {
+  for (int i = first; i < first + 4; ++i) {
+    switch (i % 4) {
+      case 0: co_await NextFrame(); break;
+      case 1: co_await Delay(0.0f); break;
+      case 2: co_await WaitUntil([] { return true; }); break;
+      default: co_await Delay(0.0f, DelayType::Unscaled); break;
+    }
+    rec->Add(Stamp(name));
+  }
+}
+
+Task<> SetAfterAFrame(bool* flag) {
+  co_await NextFrame();
+  *flag = true;
+}
+
+Task<> WaitForFlag(bool* flag, Recorder* rec) {
+  co_await WaitUntil([flag] { return *flag; });
+  rec->Add(Stamp("flag"));
+}
+
 }  // namespace
+
+TEST(Waits, WaitsDueTogetherResumeInTheOrderTheyBeganWhateverTheirKind) {
+  GameTestContext ctx;
+  Recorder& rec = ctx.recorder();
+  bool flag = false;
+  const char* names[] = {"a", "b", "c", "d"};
+  for (int i = 0; i < 4; ++i) RunDetached(RotatingWaits(&rec, names[i], i));
+  RunDetached(SetAfterAFrame(&flag));
+  // Asked after the task before it resumed, so it sees the flag in the same frame.
+  RunDetached(WaitForFlag(&flag, &rec));
+  ctx.Frames(4);
+  EXPECT_EQ(rec.Joined(), "a1 b1 c1 d1 flag1 a2 b2 c2 d2 a3 b3 c3 d3 a4 b4 c4 d4");
+}
 
 TEST(Waits, DelaysCountScaledOrRealTime) {
   struct Case {
