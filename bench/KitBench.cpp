@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/kit/models/CharacterFactory.h"
 #include "content/kit/look/SceneLook.h"
@@ -101,7 +102,7 @@ void GlKitStadium(benchmark::State& state, bool outdoor) {
     using namespace content::kit;
     auto stadium = StadiumBuilder::Build(nullptr);
     for (auto* stand : stadium.stands) stand->SetCheering(true);
-    int triangles = stadium.triangles;
+    std::vector<engine::GameObject*> players;
     for (int i = 0; i < 11; ++i) {
       CharacterLook home = CharacterFactory::RandomLook(CharacterKind::Teammate, 0);
       CharacterLook away = CharacterFactory::RandomLook(CharacterKind::Opponent, 9);
@@ -112,9 +113,12 @@ void GlKitStadium(benchmark::State& state, bool outdoor) {
       auto b = CharacterFactory::Spawn(CharacterKind::Opponent, away);
       b.root->transform()->SetPosition({-10.0f + 2.0f * static_cast<float>(i), 0, 1.5f});
       b.root->transform()->SetEulerAngles({0, 180, 0});
-      triangles += CharacterFactory::TriangleCount(a.root) + CharacterFactory::TriangleCount(b.root);
+      players.push_back(a.root);
+      players.push_back(b.root);
     }
-    auto* cam = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    engine::GameObject* camObject = engine::GameObject::Create("Main Camera");
+    camObject->SetTag("MainCamera");
+    auto* cam = camObject->AddComponent<engine::Camera>();
     cam->SetFieldOfView(55.0f);
     cam->SetFarClipPlane(400.0f);
     cam->transform()->SetPosition({0, 7.0f, -14.0f});
@@ -125,6 +129,9 @@ void GlKitStadium(benchmark::State& state, bool outdoor) {
 
     for (int i = 0; i < 5; ++i) e.Step(1.0f / 60.0f);
     gl->Finish();
+    // As drawn: the figures far from the camera show their coarser copies.
+    int triangles = stadium.triangles;
+    for (engine::GameObject* p : players) triangles += CharacterFactory::TriangleCount(p);
     auto t0 = std::chrono::steady_clock::now();
     std::int64_t frames = 0;
     for (auto _ : state) {

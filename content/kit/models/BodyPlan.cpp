@@ -206,17 +206,51 @@ BodyPlan Make(BodyType type) {
   return p;
 }
 
-}  // namespace
+BodyPlan MakeFar(BodyType type) {
+  BodyPlan p = BodyPlan::Of(type);
+  p.far = true;
+  auto fewer = [](BodyTube& t, int sides, float phase) {
+    t.sides = sides;
+    t.phase = phase;
+  };
+  // Phases keep a face where the paint looks for one: the chest, the pants' side stripes, the
+  // soles.
+  fewer(p.torso, 8, 22.5f);
+  fewer(p.neck, 6, 0.0f);
+  for (std::size_t s = 0; s < 2; ++s) {
+    fewer(p.arms[s], 6, 30.0f);
+    fewer(p.legs[s], 6, 30.0f);
+    fewer(p.hands[s], 4, 45.0f);
+    fewer(p.feet[s], 4, 45.0f);
+  }
+  return p;
+}
 
-const BodyPlan& BodyPlan::Of(BodyType type) {
-  static const std::array<BodyPlan, static_cast<int>(BodyType::Count)> all = [] {
-    std::array<BodyPlan, static_cast<int>(BodyType::Count)> a{};
-    for (int t = 0; t < static_cast<int>(BodyType::Count); ++t) a[static_cast<std::size_t>(t)] = Make(static_cast<BodyType>(t));
-    return a;
-  }();
+using Plans = std::array<BodyPlan, static_cast<int>(BodyType::Count)>;
+
+const BodyPlan& Pick(const Plans& all, BodyType type) {
   int t = static_cast<int>(type);
   if (t < 0 || t >= static_cast<int>(BodyType::Count)) t = 0;
   return all[static_cast<std::size_t>(t)];
+}
+
+Plans MakeAll(BodyPlan (*make)(BodyType)) {
+  Plans a{};
+  for (int t = 0; t < static_cast<int>(BodyType::Count); ++t) a[static_cast<std::size_t>(t)] = make(static_cast<BodyType>(t));
+  return a;
+}
+
+}  // namespace
+
+const BodyPlan& BodyPlan::Of(BodyType type) {
+  static const Plans all = MakeAll(Make);
+  return Pick(all, type);
+}
+
+// Built after the full plans, which it copies.
+const BodyPlan& BodyPlan::Far(BodyType type) {
+  static const Plans all = MakeAll(MakeFar);
+  return Pick(all, type);
 }
 
 }  // namespace content::kit

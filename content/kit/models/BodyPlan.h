@@ -20,8 +20,12 @@ class BodyPlan {
   std::array<BodyTube, 2> legs;   // hip (0), knee (3), ankle (6)
   std::array<BodyTube, 2> feet;   // heel (0) to toes (3)
   BodyType type = BodyType::Athlete;
+  bool far = false;  // the copy for figures seen from afar
 
   static const BodyPlan& Of(BodyType type);
+  // The same rings (so every part sits where it does on the full plan) with fewer sides to the
+  // torso and limbs; the head keeps its sides for the face.
+  static const BodyPlan& Far(BodyType type);
 };
 
 }  // namespace content::kit

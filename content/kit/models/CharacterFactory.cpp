@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/kit/animation/KitAnimators.h"
+#include "content/kit/models/CharacterLod.h"
 #include "content/kit/models/HumanoidMeshes.h"
 #include "content/kit/models/KitMaterials.h"
 #include "content/kit/models/OutfitMeshes.h"
@@ -52,6 +53,14 @@ engine::SkinnedMeshRenderer* Skinned(CharacterRig& rig, const std::string& name,
   return smr;
 }
 
+// Figures that stand about the field in numbers draw a coarser copy from afar.
+void AddLod(CharacterRig& rig, std::shared_ptr<engine::Mesh> far) {
+  auto* lod = rig.root->AddComponent<CharacterLod>();
+  lod->renderer = rig.body;
+  lod->nearMesh = rig.body->sharedMesh();
+  lod->farMesh = std::move(far);
+}
+
 // The training kit shows no number.
 void HideNumber(Material& m) {
   engine::Color c = m.color();
@@ -98,6 +107,7 @@ CharacterRig CharacterFactory::Spawn(CharacterKind kind, const CharacterLook& lo
       if (look.training) {
         for (std::size_t slot : {std::size_t{2}, std::size_t{3}}) HideNumber(*rig.body->sharedMaterials()[slot]);
       }
+      AddLod(rig, HumanoidMeshes::Teammate(type, look.training, look.helmet, true));
       if (!look.helmet && look.hair != HairStyle::Bald) {
         auto* mr = Rigid(head, std::string("Hair_") + HairStyleName(look.hair), HumanoidMeshes::Hair(type, look.hair),
                          {mats.Hair(look.hairColor)});
@@ -145,6 +155,7 @@ CharacterRig CharacterFactory::Spawn(CharacterKind kind, const CharacterLook& lo
       rig.body = Skinned(rig, "Body", HumanoidMeshes::Opponent(type),
                          {mats.Skin(look.skinTone), mats.Uniform(look.kit), KitMaterials::NewBackNumber(look.kit, tens),
                           KitMaterials::NewBackNumber(look.kit, units), mats.VertexColor()});
+      AddLod(rig, HumanoidMeshes::Opponent(type, true));
       break;
     case CharacterKind::CrowdMember:
       rig.body = Skinned(rig, "Body", HumanoidMeshes::CrowdMember(type),

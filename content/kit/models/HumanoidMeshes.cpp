@@ -130,9 +130,9 @@ MeshPtr HumanoidMeshes::Hair(BodyType t, HairStyle style) {
   });
 }
 
-MeshPtr HumanoidMeshes::Opponent(BodyType t) {
-  return Cached(std::string("Opponent_") + TypeName(t), [&] {
-    const BodyPlan& p = BodyPlan::Of(t);
+MeshPtr HumanoidMeshes::Opponent(BodyType t, bool far) {
+  return Cached(std::string("Opponent_") + TypeName(t) + (far ? "_Far" : ""), [&] {
+    const BodyPlan& p = far ? BodyPlan::Far(t) : BodyPlan::Of(t);
     MeshBuilder b(5);
     b.SetSubmesh(0);
     HumanoidParts::Skin(b, p, true, HumanoidParts::Cover::MatchUniform);
@@ -147,9 +147,9 @@ MeshPtr HumanoidMeshes::Opponent(BodyType t) {
   });
 }
 
-MeshPtr HumanoidMeshes::Teammate(BodyType t, bool training, bool helmet) {
-  return Cached(std::string("Teammate_") + TypeName(t) + (training ? "_Training" : "") + (helmet ? "_Helmet" : ""), [&] {
-    const BodyPlan& p = BodyPlan::Of(t);
+MeshPtr HumanoidMeshes::Teammate(BodyType t, bool training, bool helmet, bool far) {
+  return Cached(std::string("Teammate_") + TypeName(t) + (training ? "_Training" : "") + (helmet ? "_Helmet" : "") + (far ? "_Far" : ""), [&] {
+    const BodyPlan& p = far ? BodyPlan::Far(t) : BodyPlan::Of(t);
     MeshBuilder b(6);
     b.SetSubmesh(0);
     HumanoidParts::Skin(b, p, true, training ? HumanoidParts::Cover::TrainingKit : HumanoidParts::Cover::MatchUniform);

@@ -30,9 +30,10 @@ class HumanoidMeshes {
   static std::shared_ptr<engine::Mesh> Shoes(BodyType type);
   static std::shared_ptr<engine::Mesh> Helmet(BodyType type);
   static std::shared_ptr<engine::Mesh> Hair(BodyType type, HairStyle style);
-  // The uniforms drawn as one mesh, without the skin they cover.
-  static std::shared_ptr<engine::Mesh> Opponent(BodyType type);
-  static std::shared_ptr<engine::Mesh> Teammate(BodyType type, bool training = false, bool helmet = true);
+  // The uniforms drawn as one mesh, without the skin they cover; `far`: the copy with fewer
+  // sides for figures seen from afar (same bones, shapes and slots).
+  static std::shared_ptr<engine::Mesh> Opponent(BodyType type, bool far = false);
+  static std::shared_ptr<engine::Mesh> Teammate(BodyType type, bool training = false, bool helmet = true, bool far = false);
   static std::shared_ptr<engine::Mesh> CrowdMember(BodyType type);
   static std::shared_ptr<engine::Mesh> Cheerleader();
   static std::shared_ptr<engine::Mesh> Coach();

@@ -247,8 +247,9 @@ void HumanoidParts::Helmet(MeshBuilder& b, const BodyPlan& p, int logoSlot, int 
   float h = p.head.rings[0].centre.y / 1.605f;
   float k = p.type == BodyType::Woman ? 0.96f : 1.0f;
   BodyTube t;
-  t.sides = 12;
-  t.phase = 15.0f;
+  // From afar ten sides still leave a face at the stripe and the same opening for the face.
+  t.sides = p.far ? 10 : 12;
+  t.phase = p.far ? 0.0f : 15.0f;
   struct R {
     float y, rx, rz, shift;
   };
@@ -275,22 +276,23 @@ void HumanoidParts::Helmet(MeshBuilder& b, const BodyPlan& p, int logoSlot, int 
     // The facemask: three bars round the front and one down the middle.
     b.SetPaint(UP::Uv(UP::Facemask));
     b.SetWeights(MeshBuilder::Bone(B(HumanBone::Head)));
+    const int bends = p.far ? 3 : 6, barSides = p.far ? 3 : 4;
     for (float ring : {4.15f, 4.75f, 5.45f}) {
       Vector3 prev;
-      for (int i = 0; i <= 6; ++i) {
-        float a = 45.0f + 90.0f * static_cast<float>(i) / 6.0f;
+      for (int i = 0; i <= bends; ++i) {
+        float a = 45.0f + 90.0f * static_cast<float>(i) / static_cast<float>(bends);
         Vector3 q = t.At(ring, a, 0.0f).position;
         Vector3 axis = t.At(ring, a, 0.0f).axis;
         Vector3 out = q - axis;
         out.y = 0.0f;
         q += out.normalized() * (0.012f + 0.03f * std::sin(a * engine::Mathf::Deg2Rad));
-        if (i > 0) b.Cylinder(prev, q, 0.0065f, 0.0065f, 4, false);
+        if (i > 0) b.Cylinder(prev, q, 0.0065f, 0.0065f, barSides, false);
         prev = q;
       }
     }
     Vector3 topBar = t.At(4.0f, 90.0f).position + Vector3(0, 0, 0.04f);
     Vector3 lowBar = t.At(5.6f, 90.0f).position + Vector3(0, 0, 0.045f);
-    b.Cylinder(topBar, lowBar, 0.0065f, 0.0065f, 4, false);
+    b.Cylinder(topBar, lowBar, 0.0065f, 0.0065f, barSides, false);
   }
   if (logoSlot >= 0) {
     b.SetSubmesh(logoSlot);

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Ragdoll.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/support/GameTestContext.h"
 
@@ -40,6 +41,9 @@ std::vector<SkinnedCase> SkinnedMeshes() {
     all.push_back({"Shorts", HumanoidMeshes::Pants(type, true), type});
     all.push_back({"Shoes", HumanoidMeshes::Shoes(type), type});
     all.push_back({"Opponent", HumanoidMeshes::Opponent(type), type});
+    all.push_back({"OpponentFar", HumanoidMeshes::Opponent(type, true), type});
+    all.push_back({"Teammate", HumanoidMeshes::Teammate(type), type});
+    all.push_back({"TeammateTrainingFar", HumanoidMeshes::Teammate(type, true, false, true), type});
     all.push_back({"CrowdMember", HumanoidMeshes::CrowdMember(type), type});
   }
   all.push_back({"Inked", HumanoidMeshes::Body(BodyType::Athlete, true), BodyType::Athlete});
@@ -195,4 +199,34 @@ TEST(Humanoid, FullBodyIKReachesWithTheKitsArmsAndTheRagdollFalls) {
   EXPECT_TRUE(std::isfinite(hips.y));
   EXPECT_LT(hips.y, 0.5f);  // down on the ground
   EXPECT_GT(hips.y, -0.1f);  // and not through it
+}
+
+TEST(Humanoid, FiguresFarFromTheMainCameraDrawTheirCoarserCopyWithTheSameShapes) {
+  GameTestContext ctx;
+  engine::GameObject* camera = ctx.Create("Camera");
+  camera->SetTag("MainCamera");
+  camera->AddComponent<engine::Camera>();
+  for (CharacterKind kind : {CharacterKind::Opponent, CharacterKind::Teammate}) {
+    SCOPED_TRACE(CharacterKindName(kind));
+    CharacterRig rig = CharacterFactory::Spawn(kind);
+    auto nearMesh = rig.body->sharedMesh();
+    rig.body->SetBlendShapeWeight(0, 60.0f);
+    camera->transform()->SetPosition({0, 2, -30});
+    ctx.Frame();
+    auto farMesh = rig.body->sharedMesh();
+    ASSERT_NE(farMesh, nearMesh);
+    EXPECT_LT(farMesh->triangles().size(), nearMesh->triangles().size() * 4 / 5);
+    EXPECT_EQ(farMesh->subMeshCount(), nearMesh->subMeshCount());
+    EXPECT_EQ(farMesh->bindposes().size(), nearMesh->bindposes().size());
+    EXPECT_EQ(rig.body->GetBlendShapeWeight(0), 60.0f);
+    // Just inside the switching distance it stays coarse; well inside it comes back.
+    camera->transform()->SetPosition({0, 0, -11.5f});
+    ctx.Frame();
+    EXPECT_EQ(rig.body->sharedMesh(), farMesh);
+    camera->transform()->SetPosition({0, 2, -5});
+    ctx.Frame();
+    EXPECT_EQ(rig.body->sharedMesh(), nearMesh);
+    EXPECT_EQ(rig.body->GetBlendShapeWeight(0), 60.0f);
+    engine::Object::Destroy(rig.root);
+  }
 }
