@@ -54,12 +54,7 @@ engine::SkinnedMeshRenderer* Skinned(CharacterRig& rig, const std::string& name,
 }
 
 // Figures that stand about the field in numbers draw a coarser copy from afar.
-void AddLod(CharacterRig& rig, std::shared_ptr<engine::Mesh> far) {
-  auto* lod = rig.root->AddComponent<CharacterLod>();
-  lod->renderer = rig.body;
-  lod->nearMesh = rig.body->sharedMesh();
-  lod->farMesh = std::move(far);
-}
+void AddLod(CharacterRig& rig) { rig.root->AddComponent<CharacterLod>()->renderer = rig.body; }
 
 // The training kit shows no number.
 void HideNumber(Material& m) {
@@ -107,7 +102,7 @@ CharacterRig CharacterFactory::Spawn(CharacterKind kind, const CharacterLook& lo
       if (look.training) {
         for (std::size_t slot : {std::size_t{2}, std::size_t{3}}) HideNumber(*rig.body->sharedMaterials()[slot]);
       }
-      AddLod(rig, HumanoidMeshes::Teammate(type, look.training, look.helmet, true));
+      AddLod(rig);
       if (!look.helmet && look.hair != HairStyle::Bald) {
         auto* mr = Rigid(head, std::string("Hair_") + HairStyleName(look.hair), HumanoidMeshes::Hair(type, look.hair),
                          {mats.Hair(look.hairColor)});
@@ -155,7 +150,7 @@ CharacterRig CharacterFactory::Spawn(CharacterKind kind, const CharacterLook& lo
       rig.body = Skinned(rig, "Body", HumanoidMeshes::Opponent(type),
                          {mats.Skin(look.skinTone), mats.Uniform(look.kit), KitMaterials::NewBackNumber(look.kit, tens),
                           KitMaterials::NewBackNumber(look.kit, units), mats.VertexColor()});
-      AddLod(rig, HumanoidMeshes::Opponent(type, true));
+      AddLod(rig);
       break;
     case CharacterKind::CrowdMember:
       rig.body = Skinned(rig, "Body", HumanoidMeshes::CrowdMember(type),

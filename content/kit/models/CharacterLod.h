@@ -11,14 +11,13 @@ class SkinnedMeshRenderer;
 
 namespace content::kit {
 
-// Draws a figure's one skinned mesh with its coarser copy while the main camera is far from
-// it; both share bones, blend shapes and material slots, so the swap keeps the pose, the
-// shapes' weights and the dress.
+// Draws a figure's one skinned mesh with its coarser copy (HumanoidMeshes::FarCopy) while the
+// main camera is far from it; both share bones, blend shapes and material slots, so the swap
+// keeps the pose, the shapes' weights and the dress. A mesh given to the renderer by others
+// (another build) becomes the one drawn near, with its own copy.
 class CharacterLod : public engine::Behaviour {
  public:
   engine::SkinnedMeshRenderer* renderer = nullptr;
-  std::shared_ptr<engine::Mesh> nearMesh;
-  std::shared_ptr<engine::Mesh> farMesh;
   float farDistance = 12.0f;
   float margin = 1.0f;  // so a figure at the edge does not flicker between the two
 
@@ -28,6 +27,7 @@ class CharacterLod : public engine::Behaviour {
   void LateUpdate() override;
 
  private:
+  std::shared_ptr<engine::Mesh> near_, farMesh_;
   bool far_ = false;
 };
 

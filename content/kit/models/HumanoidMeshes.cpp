@@ -1,5 +1,6 @@
 #include "content/kit/models/HumanoidMeshes.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -76,6 +77,17 @@ BodyPlan Coarse(const BodyPlan& p) {
 
 const Color kBrows(0.2f, 0.13f, 0.09f, 1.0f);
 
+// The coarser copy of each full mesh that has one, made when first asked for.
+std::map<const Mesh*, std::function<MeshPtr()>>& FarCopies() {
+  static std::map<const Mesh*, std::function<MeshPtr()>> copies;
+  return copies;
+}
+
+MeshPtr WithFarCopy(MeshPtr mesh, std::function<MeshPtr()> far) {
+  FarCopies().emplace(mesh.get(), std::move(far));
+  return mesh;
+}
+
 }  // namespace
 
 MeshPtr HumanoidMeshes::Body(BodyType t, bool inked) {
@@ -130,9 +142,14 @@ MeshPtr HumanoidMeshes::Hair(BodyType t, HairStyle style) {
   });
 }
 
+MeshPtr HumanoidMeshes::FarCopy(const Mesh& mesh) {
+  auto it = FarCopies().find(&mesh);
+  return it == FarCopies().end() ? nullptr : it->second();
+}
+
 MeshPtr HumanoidMeshes::Opponent(BodyType t, bool far) {
-  return Cached(std::string("Opponent_") + TypeName(t) + (far ? "_Far" : ""), [&] {
-    const BodyPlan& p = far ? BodyPlan::Far(t) : BodyPlan::Of(t);
+  std::string key = std::string("Opponent_") + TypeName(t);
+  auto make = [t](const BodyPlan& p) {
     MeshBuilder b(5);
     b.SetSubmesh(0);
     HumanoidParts::Skin(b, p, true, HumanoidParts::Cover::MatchUniform);
@@ -144,12 +161,14 @@ MeshPtr HumanoidMeshes::Opponent(BodyType t, bool far) {
     b.SetSubmesh(4);
     HumanoidParts::Face(b, p, kBrows);
     return Skinned(b, std::string("Opponent") + TypeName(t), t);
-  });
+  };
+  if (far) return Cached(key + "_Far", [&] { return make(BodyPlan::Far(t)); });
+  return Cached(key, [&] { return WithFarCopy(make(BodyPlan::Of(t)), [t] { return Opponent(t, true); }); });
 }
 
 MeshPtr HumanoidMeshes::Teammate(BodyType t, bool training, bool helmet, bool far) {
-  return Cached(std::string("Teammate_") + TypeName(t) + (training ? "_Training" : "") + (helmet ? "_Helmet" : "") + (far ? "_Far" : ""), [&] {
-    const BodyPlan& p = far ? BodyPlan::Far(t) : BodyPlan::Of(t);
+  std::string key = std::string("Teammate_") + TypeName(t) + (training ? "_Training" : "") + (helmet ? "_Helmet" : "");
+  auto make = [=](const BodyPlan& p) {
     MeshBuilder b(6);
     b.SetSubmesh(0);
     HumanoidParts::Skin(b, p, true, training ? HumanoidParts::Cover::TrainingKit : HumanoidParts::Cover::MatchUniform);
@@ -161,7 +180,9 @@ MeshPtr HumanoidMeshes::Teammate(BodyType t, bool training, bool helmet, bool fa
     b.SetSubmesh(4);
     HumanoidParts::Face(b, p, kBrows);
     return Skinned(b, std::string("Teammate") + TypeName(t), t);
-  });
+  };
+  if (far) return Cached(key + "_Far", [&] { return make(BodyPlan::Far(t)); });
+  return Cached(key, [&] { return WithFarCopy(make(BodyPlan::Of(t)), [=] { return Teammate(t, training, helmet, true); }); });
 }
 
 MeshPtr HumanoidMeshes::CrowdMember(BodyType t) {

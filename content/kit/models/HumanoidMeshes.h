@@ -34,6 +34,8 @@ class HumanoidMeshes {
   // sides for figures seen from afar (same bones, shapes and slots).
   static std::shared_ptr<engine::Mesh> Opponent(BodyType type, bool far = false);
   static std::shared_ptr<engine::Mesh> Teammate(BodyType type, bool training = false, bool helmet = true, bool far = false);
+  // The coarser copy of one of the meshes above, or null for a mesh that has none.
+  static std::shared_ptr<engine::Mesh> FarCopy(const engine::Mesh& mesh);
   static std::shared_ptr<engine::Mesh> CrowdMember(BodyType type);
   static std::shared_ptr<engine::Mesh> Cheerleader();
   static std::shared_ptr<engine::Mesh> Coach();

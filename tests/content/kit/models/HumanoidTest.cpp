@@ -229,4 +229,13 @@ TEST(Humanoid, FiguresFarFromTheMainCameraDrawTheirCoarserCopyWithTheSameShapes)
     EXPECT_EQ(rig.body->GetBlendShapeWeight(0), 60.0f);
     engine::Object::Destroy(rig.root);
   }
+  // A figure given another build keeps it, near and far.
+  CharacterRig rig = CharacterFactory::Spawn(CharacterKind::Opponent);
+  rig.body->SetSharedMesh(HumanoidMeshes::Opponent(BodyType::Lineman));
+  ctx.Frame();
+  EXPECT_EQ(rig.body->sharedMesh(), HumanoidMeshes::Opponent(BodyType::Lineman));
+  camera->transform()->SetPosition({0, 2, -30});
+  ctx.Frame();
+  EXPECT_EQ(rig.body->sharedMesh(), HumanoidMeshes::Opponent(BodyType::Lineman, true));
+  EXPECT_EQ(HumanoidMeshes::FarCopy(*HumanoidMeshes::Body(BodyType::Athlete)), nullptr);
 }
