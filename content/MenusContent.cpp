@@ -8,6 +8,7 @@
 #include "content/home/HomeContent.h"
 #include "character/stats/CharacterStatsController.h"
 #include "content/career/CareerWidgets.h"
+#include "content/career/PlayerPortrait.h"
 #include "content/kit/ui/Palette.h"
 #include "content/widgets/KitWidgets.h"
 #include "character/stats/StatsVisualData.h"
@@ -160,15 +161,19 @@ void BuildWon(engine::Transform* parent) {
   auto* menu = MakeMenu<GameWonMenu>(object);
   menu->conffeties = BuildConfetti();
   MenuWidgets::Dim(object->transform());
-  engine::Image* card = MenuWidgets::PopCard(menu, object->transform(), {460.0f, 760.0f}, {0.0f, -20.0f}, Palette::Panel);
+  engine::Image* card = MenuWidgets::PopCard(menu, object->transform(), {500.0f, 760.0f}, {0.0f, -20.0f}, Palette::Panel);
   engine::Transform* content = card->transform();
   KitWidgets::Icon("Glow", content, "glow", Palette::Gold, 260.0f, {0.0f, 330.0f});
   MenuWidgets::Badge(content, "icon_trophy", Palette::Gold, 130.0f, {0.0f, 330.0f});
   KitWidgets::Label("Title", content, "LEVEL COMPLETE!", 40.0f, Palette::Text, {420.0f, 56.0f}, {0.0f, 225.0f});
 
+  // The player beside his gains, from the knees up.
+  menu->renderCharacter = PlayerPortrait::Add("Won", content, {150.0f, 230.0f}, {-160.0f, 40.0f},
+                                              {{0.0f, 1.2f, 2.9f}, 0.0f, 30.0f});
+
   // The stat rows, one under the other: as many as a level can list.
-  engine::RectTransform* stats = engine::UiBuilder::CreateRect("Stats", content, {400.0f, 300.0f});
-  stats->SetAnchoredPosition({0.0f, 40.0f});
+  engine::RectTransform* stats = engine::UiBuilder::CreateRect("Stats", content, {300.0f, 300.0f});
+  stats->SetAnchoredPosition({85.0f, 40.0f});
   auto* layout = stats->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
   layout->SetSpacing(4.0f);
   layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);

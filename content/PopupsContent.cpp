@@ -9,21 +9,15 @@
 #include "content/MenuWidgets.h"
 #include "content/Spinner.h"
 #include "content/career/CareerWidgets.h"
-#include "content/career/PlayerCharacter.h"
-#include "content/characters/PlayerCharacterContent.h"
-#include "content/characters/TeamUniformContent.h"
+#include "content/career/PlayerPortrait.h"
 #include "content/kit/ui/Palette.h"
 #include "content/widgets/KitWidgets.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -193,47 +187,7 @@ engine::Text* BioLine(engine::Transform* card, const char* name, engine::Vector2
   return text;
 }
 
-// The profile's picture of the player: the popup puts a copy of him away from the field, where
-// a camera of the copy films him from the front into the picture's texture.
 constexpr engine::Vector2 kPortraitSize{130.0f, 160.0f};
-
-engine::Prefab ProfileRenderCharacter(std::shared_ptr<engine::RenderTexture> target) {
-  return engine::Prefab("Profile Render Character", [target](engine::GameObject& root) {
-    PlayerCharacter::Add(
-        root.transform(),
-        [](kit::CharacterRig& rig) {
-          WearTeamUniform(rig);
-          MakePlayerCharacter(rig);
-        },
-        true);
-    engine::GameObject* eye = engine::GameObject::Create("Portrait Camera", root.transform());
-    eye->transform()->SetLocalPosition({0.0f, 1.42f, 2.4f});
-    eye->transform()->SetLocalEulerAngles({2.0f, 180.0f, 0.0f});
-    auto* camera = eye->AddComponent<engine::Camera>();
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(Palette::PanelMuted);
-    camera->SetFieldOfView(30.0f);
-    camera->SetNearClipPlane(0.1f);
-    camera->SetFarClipPlane(12.0f);
-    camera->SetTargetTexture(target);
-  });
-}
-
-void Portrait(CharacterProfilePopup* popup, engine::Transform* card, engine::Vector2 position) {
-  auto target = std::make_shared<engine::RenderTexture>(static_cast<int>(kPortraitSize.x * 2.0f),
-                                                        static_cast<int>(kPortraitSize.y * 2.0f), 24, "Profile Portrait");
-  target->SetAntiAliasing(4);
-  popup->renderCharacter = ProfileRenderCharacter(target);
-  engine::Image* frame = KitWidgets::Card("Portrait", card, kPortraitSize, position, Palette::PanelMuted);
-  frame->SetRaycastTarget(false);
-  engine::RectTransform* inside = engine::UiBuilder::CreateRect("Picture", frame->transform());
-  inside->FillParent();
-  inside->SetOffsetMin({6.0f, 6.0f});
-  inside->SetOffsetMax({-6.0f, -6.0f});
-  auto* picture = inside->gameObject()->AddComponent<engine::RawImage>();
-  picture->SetTexture(target);
-  picture->SetRaycastTarget(false);
-}
 
 BasePopup* BuildProfile(engine::Transform* holder) {
   engine::GameObject* object = nullptr;
@@ -248,7 +202,7 @@ BasePopup* BuildProfile(engine::Transform* holder) {
   KitWidgets::Label("Title", content, "PROFILE", 40.0f, Palette::Text, {300.0f, 56.0f}, {0.0f, 405.0f});
 
   // The picture on the left, the name and the bio beside it.
-  Portrait(popup, content, {-160.0f, 265.0f});
+  popup->renderCharacter = PlayerPortrait::Add("Profile", content, kPortraitSize, {-160.0f, 265.0f});
   constexpr float kBesideX = 70.0f;
   engine::InputField* name = engine::UiBuilder::CreateInputField("Name Field", content, "Your name", {320.0f, 64.0f});
   name->rectTransform()->SetAnchoredPosition({kBesideX, 318.0f});

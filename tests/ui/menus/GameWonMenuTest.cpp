@@ -7,12 +7,17 @@
 #include "character/stats/CharacterStatsController.h"
 #include "character/stats/CharacterStatsService.h"
 #include "character/stats/StatsVisualData.h"
+#include "character/upgrades/CharacterUpgradeHandler.h"
 #include "content/MenusContent.h"
 #include "content/PopupsContent.h"
 #include "content/kit/ui/Palette.h"
 #include "content/kit/ui/Sprites.h"
 #include "core/currency/CurrencyService.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "tests/ui/menus/MenuFlow.h"
 #include "ui/menus/GameWonMenu.h"
@@ -76,6 +81,32 @@ TEST_F(GameWonMenuTest, ShowsTheLevelsGainsAndLossesAndCountsTheMoneyUp) {
   EXPECT_EQ(money->text(), "100");
   EXPECT_EQ(Stats()->Fame(), 15);
   EXPECT_EQ(Rows().size(), 3u);
+}
+
+// The card shows the player beside his gains: a copy of him away from the field, filmed into the
+// card's picture, one copy however often the menu shows, and not the character the upgrades dress.
+TEST_F(GameWonMenuTest, ShowsThePlayerOnItsPictureFromACopyAwayFromTheField) {
+  ASSERT_TRUE(Win({"warmup"}));
+  auto* picture = Menu<GameWonMenu>()->GetComponentInChildren<engine::RawImage>();
+  ASSERT_NE(picture, nullptr);
+  auto filming = [picture] {
+    std::vector<engine::Camera*> cameras;
+    for (engine::Camera* camera : engine::Object::FindObjectsOfType<engine::Camera>()) {
+      if (camera->alive() && std::static_pointer_cast<engine::Texture>(camera->targetTexture()) == picture->texture()) {
+        cameras.push_back(camera);
+      }
+    }
+    return cameras;
+  };
+  ASSERT_EQ(filming().size(), 1u);
+  engine::Camera* camera = filming().front();
+  EXPECT_GT(camera->transform()->position().z, 900.0f);
+  engine::Transform* copy = camera->transform()->parent();
+  EXPECT_NE(copy->GetComponentInChildren<engine::SkinnedMeshRenderer>(), nullptr);
+  EXPECT_EQ(copy->GetComponentInChildren<RuzaduVaved::CharacterUpgradeHandler>(true), nullptr);
+  Menus()->Show<GameWonMenu>();
+  ctx.Frame();
+  EXPECT_EQ(filming().size(), 1u);
 }
 
 TEST_F(GameWonMenuTest, ContinuePaysOnceAndLoadsTheNextLevel) {
