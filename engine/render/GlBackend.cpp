@@ -32,15 +32,23 @@ glm::vec3 Linear(Color c) {
 }
 
 struct MeshUniforms {
-  GLint mvp, model, normal, st, tint, lit, sunDir, sunColor, ambientSky, ambientEquator, ambientGround,
-      fog, shadowMatrix, shadowOffset, tex, shadowMap, shadows, shadowStrength, emission, fogColor, bones;
+  GLint mvp, model, normal, st, tint, sunDir, sunColor, ambientSky, ambientEquator, ambientGround, fog, shadowMatrix,
+      shadowOffset, tex, shadowMap, shadowStrength, emission, fogColor, bones;
 };
 
-// The vertex stage's source with the bones moving the vertices.
-std::string Skinned(const char* source) {
+// A shader's source with `defines` after its version line.
+std::string WithDefines(const char* source, const std::string& defines) {
   std::string s(source);
-  std::size_t line = s.find('\n') + 1;
-  return s.insert(line, "#define SKINNED\n#define BONES " + std::to_string(kMaxDrawBones) + "\n");
+  return s.insert(s.find('\n') + 1, defines);
+}
+std::string SkinDefines() { return "#define SKINNED\n#define BONES " + std::to_string(kMaxDrawBones) + "\n"; }
+
+// Mesh program variants: skinned, lit, shadows, fog mode.
+constexpr int kSkinnedBit = 1, kLitBit = 2, kShadowsBit = 4, kFogShift = 3, kMeshVariants = 32;
+std::string MeshDefines(int key) {
+  return ((key & kSkinnedBit) ? SkinDefines() : std::string()) + "#define LIT " + std::to_string((key & kLitBit) ? 1 : 0) +
+         "\n#define SHADOWS " + std::to_string((key & kShadowsBit) ? 1 : 0) + "\n#define FOG " +
+         std::to_string(key >> kFogShift) + "\n";
 }
 
 static_assert(sizeof(Matrix4x4) == 16 * sizeof(float), "bone matrices go to GL as one array");
@@ -112,19 +120,18 @@ struct GlBackend::Impl {
     Color tint{-1, -1, -1, -1};
     Color emission{-1, -1, -1, -1};
     Vector4 st{-1, -1, -1, -1};
-    int lit = -1;
-    int shadows = -1;
     std::int64_t firstBone = -1;
   };
   // The mesh program and its variant for skinned draws; the pass's uniforms are set on each the
   // first time a pass uses it.
   struct MeshProgram {
     GLuint id = 0;
+    bool failed = false;
     MeshUniforms u{};
     ItemUniforms items;
     std::uint64_t pass = 0;
   };
-  MeshProgram meshes[2];  // plain, skinned
+  MeshProgram meshes[kMeshVariants];  // compiled when a draw first needs them
   struct DepthProgram {
     GLuint id = 0;
     GLint lightViewProj = -1, model = -1, bones = -1;
@@ -242,20 +249,30 @@ struct GlBackend::Impl {
     return true;
   }
 
+  // The mesh program of variant `key`, compiled on first use; null (logged once) when it fails.
+  MeshProgram* MeshVariant(int key, std::string& error) {
+    MeshProgram& p = meshes[key];
+    if (p.id || p.failed) return p.id ? &p : nullptr;
+    std::string defines = MeshDefines(key);
+    std::string vs = WithDefines(GlShaders::kMeshVertex, defines), fs = WithDefines(GlShaders::kMeshFragment, defines);
+    if (!Compile(p.id, vs.c_str(), fs.c_str(), error)) {
+      p.failed = true;
+      p.id = 0;
+      return nullptr;
+    }
+    auto u = [&](const char* n) { return gl.GetUniformLocation(p.id, n); };
+    p.u = {u("uMvp"), u("uModel"), u("uNormalMatrix"), u("uST"), u("uTint"), u("uSunDir"), u("uSunColor"),
+           u("uAmbientSky"), u("uAmbientEquator"), u("uAmbientGround"), u("uFog"), u("uShadowMatrix"), u("uShadowOffset"),
+           u("uTex"), u("uShadowMap"), u("uShadowStrength"), u("uEmission"), u("uFogColor"), u("uBones")};
+    // Samplers never change units.
+    UseProgram(p.id);
+    gl.Uniform1i(p.u.tex, 0);
+    gl.Uniform1i(p.u.shadowMap, 1);
+    return &p;
+  }
+
   void LocateUniforms() {
     auto u = [&](GLuint p, const char* n) { return gl.GetUniformLocation(p, n); };
-    for (MeshProgram& p : meshes) {
-      GLuint m = p.id;
-      p.u = {u(m, "uMvp"), u(m, "uModel"), u(m, "uNormalMatrix"), u(m, "uST"), u(m, "uTint"), u(m, "uLit"),
-             u(m, "uSunDir"), u(m, "uSunColor"), u(m, "uAmbientSky"), u(m, "uAmbientEquator"), u(m, "uAmbientGround"),
-             u(m, "uFog"), u(m, "uShadowMatrix"), u(m, "uShadowOffset"), u(m, "uTex"),
-             u(m, "uShadowMap"), u(m, "uShadows"), u(m, "uShadowStrength"), u(m, "uEmission"),
-             u(m, "uFogColor"), u(m, "uBones")};
-      // Samplers never change units.
-      UseProgram(m);
-      gl.Uniform1i(p.u.tex, 0);
-      gl.Uniform1i(p.u.shadowMap, 1);
-    }
     for (DepthProgram& p : depths) {
       p.lightViewProj = u(p.id, "uLightViewProj");
       p.model = u(p.id, "uModel");
@@ -757,11 +774,21 @@ struct GlBackend::Impl {
     }
   }
 
-  // The mesh program for `item`, with this pass's uniforms on it.
-  MeshProgram& UseMeshProgram(const DrawItem& item) {
-    MeshProgram& p = meshes[item.boneCount > 0 && item.geometry && !item.geometry->skin.empty() ? 1 : 0];
+  // The mesh program for `item`, with this pass's uniforms on it; null when it cannot be made.
+  MeshProgram* UseMeshProgram(const DrawItem& item) {
+    const LightSetup& light = currentPass->light;
+    int key = (item.boneCount > 0 && item.geometry && !item.geometry->skin.empty() ? kSkinnedBit : 0) |
+              (item.lit ? kLitBit : 0) | (item.lit && passShadows && item.receiveShadows ? kShadowsBit : 0) |
+              (std::clamp(light.fogMode, 0, 3) << kFogShift);
+    std::string error;
+    MeshProgram* variant = MeshVariant(key, error);
+    if (!variant) {
+      if (!error.empty()) Log::Error("GL: mesh program " + std::to_string(key) + ": " + error);
+      return nullptr;
+    }
+    MeshProgram& p = *variant;
     UseProgram(p.id);
-    if (p.pass == passSerial) return p;
+    if (p.pass == passSerial) return &p;
     p.pass = passSerial;
     const MeshUniforms& mu = p.u;
     const LightSetup& l = currentPass->light;
@@ -784,15 +811,16 @@ struct GlBackend::Impl {
       gl.Uniform1f(mu.shadowOffset, 0.0f);
     }
     p.items = ItemUniforms{};
-    return p;
+    return &p;
   }
 
-  void DrawItems(const CameraPass& pass, bool shadows) {
-    const int shadowMode = shadows ? 1 : 0;
+  void DrawItems(const CameraPass& pass) {
     for (const DrawItem& item : pass.items) {
       if (item.shadowOnly) continue;
+      MeshProgram* program = UseMeshProgram(item);
+      if (!program) continue;
+      MeshProgram& p = *program;
       BindVao(item.geometry ? Geometry(*item.geometry).vao : stream.vao);
-      MeshProgram& p = UseMeshProgram(item);
       const MeshUniforms& mu = p.u;
       ItemUniforms& u = p.items;
       if (p.u.bones >= 0 && u.firstBone != item.firstBone) {
@@ -819,17 +847,6 @@ struct GlBackend::Impl {
         u.emission = item.emission;
         glm::vec3 e = Linear(item.emission);
         gl.Uniform3f(mu.emission, e.x, e.y, e.z);
-      }
-      if (u.lit != static_cast<int>(item.lit)) {
-        u.lit = item.lit;
-        gl.Uniform1i(mu.lit, item.lit ? 1 : 0);
-      }
-      int s = item.receiveShadows ? shadowMode : 0;
-      if (u.shadows != s) {
-        u.shadows = s;
-        gl.Uniform1i(mu.shadows, s);
-        // No offset: the vertex stage skips the shadow coordinates.
-        gl.Uniform1f(mu.shadowOffset, s ? shadowOffset : 0.0f);
       }
       BindTexture0(TextureId(item.texture));
       SetBlend(item.transparent);
@@ -859,9 +876,10 @@ std::unique_ptr<GlBackend> GlBackend::Create(GlApi::GetProc getProc, std::functi
   // A software rasteriser multisamples on a slow path that costs several times the post pass.
   const std::string renderer = str(GL_RENDERER);
   m.forcePostAa = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
-  const std::string skinnedMesh = Skinned(GlShaders::kMeshVertex), skinnedDepth = Skinned(GlShaders::kDepthVertex);
-  if (!m.Compile(m.meshes[0].id, GlShaders::kMeshVertex, GlShaders::kMeshFragment, error) ||
-      !m.Compile(m.meshes[1].id, skinnedMesh.c_str(), GlShaders::kMeshFragment, error) ||
+  // The mesh programs are made as draws need them; the fullest variant is made here, so that a
+  // context that cannot run them fails now.
+  const std::string skinnedDepth = WithDefines(GlShaders::kDepthVertex, SkinDefines());
+  if (!m.MeshVariant(kSkinnedBit | kLitBit | kShadowsBit | (1 << kFogShift), error) ||
       !m.Compile(m.flatProgram, GlShaders::k2DVertex, GlShaders::k2DFragment, error) ||
       !m.Compile(m.skyProgram, GlShaders::kSkyVertex, GlShaders::kSkyFragment, error) ||
       !m.Compile(m.depths[0].id, GlShaders::kDepthVertex, GlShaders::kDepthFragment, error) ||
@@ -910,9 +928,10 @@ GlBackend::~GlBackend() {
   if (m.shadowFbo) m.gl.DeleteFramebuffers(1, &m.shadowFbo);
   if (m.shadowTex) m.gl.DeleteTextures(1, &m.shadowTex);
   m.gl.DeleteTextures(1, &m.whiteTexture);
-  for (GLuint p : {m.meshes[0].id, m.meshes[1].id, m.flatProgram, m.skyProgram, m.depths[0].id, m.depths[1].id, m.fxaaProgram}) {
-    m.gl.DeleteProgram(p);
+  for (auto& p : m.meshes) {
+    if (p.id) m.gl.DeleteProgram(p.id);
   }
+  for (GLuint p : {m.flatProgram, m.skyProgram, m.depths[0].id, m.depths[1].id, m.fxaaProgram}) m.gl.DeleteProgram(p);
 }
 
 int GlBackend::maxSamples() const { return impl_->maxSamples; }
@@ -980,7 +999,7 @@ void GlBackend::DrawPass(const CameraPass& pass) {
   m.SetDepthTest(true);
   m.SetPassUniforms(pass, shadows, toMap, texelWorld);
   if (!pass.billboards.indices.empty()) m.Upload(m.stream, pass.billboards, GL_STREAM_DRAW);
-  m.DrawItems(pass, shadows);
+  m.DrawItems(pass);
   m.SetDepthMask(true);
   m.SetBlend(false);
   m.SetCull(false);

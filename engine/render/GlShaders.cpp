@@ -6,7 +6,10 @@ namespace engine {
 // cheaper on software GL.
 // Lighting is per vertex (the low-poly meshes are flat-shaded, so little is lost): a hemisphere
 // ambient from the normal's height and one sun, in linear space. The sun's shadow map is looked
-// up per fragment. Compiled with SKINNED defined, the vertices are first moved by their bones.
+// up per fragment. The programs are compiled per variant, each doing only what its draws need
+// (software GL runs every branch of a shader): SKINNED moves the vertices by their bones first,
+// LIT lights them, SHADOWS looks the sun's shadows up, FOG is the fog mode (0 none, 1 linear,
+// 2 exponential, 3 exponential squared).
 const char* const GlShaders::kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -27,7 +30,6 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec4 uST;
 uniform vec4 uTint;
-uniform int uLit;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
@@ -38,10 +40,16 @@ uniform mat4 uShadowMatrix;
 uniform float uShadowOffset;
 out vec2 vUv;
 out vec4 vColor;
+#if LIT
 out vec3 vAmbient;
 out vec3 vSun;
+#endif
+#if LIT && SHADOWS
 out vec3 vShadow;
+#endif
+#if FOG
 out float vFog;
+#endif
 vec3 toLinear(vec3 c) { return c * c; }
 void main() {
 #ifdef SKINNED
@@ -53,62 +61,71 @@ void main() {
   vec3 normal = aNormal;
 #endif
   gl_Position = uMvp * vec4(pos, 1.0);
-  // The world position only where the shadows need it; fog goes by the view depth.
-  int mode = int(uFog.x);
-  bool shadowed = uShadowOffset > 0.0;
   vUv = aUv * uST.xy + uST.zw;
   vec4 c = aColor * uTint;
   vColor = vec4(toLinear(c.rgb), c.a);
-  if (uLit == 1) {
-    vec3 n = normalize(uNormalMatrix * normal);
-    float up = n.y;
-    vAmbient = up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
-    vSun = uSunColor * max(dot(n, -uSunDir), 0.0);
-    vShadow = shadowed ? (uShadowMatrix * vec4((uModel * vec4(pos, 1.0)).xyz + n * uShadowOffset, 1.0)).xyz
-                       : vec3(0.5, 0.5, -1.0);
-  } else {
-    vAmbient = vec3(1.0);
-    vSun = vec3(0.0);
-    vShadow = vec3(0.5, 0.5, -1.0);
-  }
-  float fog = 1.0;
-  if (mode != 0) {
-    float d = gl_Position.w;
-    if (mode == 1) fog = clamp((uFog.w - d) / max(uFog.w - uFog.z, 0.0001), 0.0, 1.0);
-    else if (mode == 2) fog = exp(-uFog.y * d);
-    else fog = exp(-(uFog.y * d) * (uFog.y * d));
-  }
-  vFog = fog;
+#if LIT
+  vec3 n = normalize(uNormalMatrix * normal);
+  float up = n.y;
+  vAmbient = up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
+  vSun = uSunColor * max(dot(n, -uSunDir), 0.0);
+#if SHADOWS
+  vShadow = (uShadowMatrix * vec4((uModel * vec4(pos, 1.0)).xyz + n * uShadowOffset, 1.0)).xyz;
+#endif
+#endif
+  // Fog goes by the view depth.
+#if FOG == 1
+  vFog = clamp((uFog.w - gl_Position.w) / max(uFog.w - uFog.z, 0.0001), 0.0, 1.0);
+#elif FOG == 2
+  vFog = exp(-uFog.y * gl_Position.w);
+#elif FOG == 3
+  vFog = exp(-(uFog.y * gl_Position.w) * (uFog.y * gl_Position.w));
+#endif
 }
 )";
 
 const char* const GlShaders::kMeshFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
+#if LIT
 in vec3 vAmbient;
 in vec3 vSun;
+#endif
+#if LIT && SHADOWS
 in vec3 vShadow;
-in float vFog;
-uniform sampler2D uTex;
 uniform sampler2DShadow uShadowMap;
-uniform int uShadows;  // 0 none, 1 on
 uniform float uShadowStrength;
-uniform vec3 uEmission;
+#endif
+#if FOG
+in float vFog;
 uniform vec3 uFogColor;
+#endif
+uniform sampler2D uTex;
+uniform vec3 uEmission;
 out vec4 oColor;
+#if LIT && SHADOWS
 // One comparison lookup: the map's linear filtering blends the four nearest texels' tests, a soft
 // edge a texel wide (more lookups cost too much on software GL).
 float sunVisible() {
-  if (uShadows == 0 || vShadow.z < 0.0 || vShadow.z > 1.0) return 1.0;
+  if (vShadow.z < 0.0 || vShadow.z > 1.0) return 1.0;
   return texture(uShadowMap, vShadow);
 }
+#endif
 void main() {
   vec4 t = texture(uTex, vUv);
   vec4 albedo = vColor * vec4(t.rgb * t.rgb, t.a);
+#if LIT && SHADOWS
   float lit = 1.0;
   if (vSun.r + vSun.g + vSun.b > 0.0) lit = mix(1.0, sunVisible(), uShadowStrength);
   vec3 c = albedo.rgb * (vAmbient + vSun * lit) + uEmission;
+#elif LIT
+  vec3 c = albedo.rgb * (vAmbient + vSun) + uEmission;
+#else
+  vec3 c = albedo.rgb + uEmission;
+#endif
+#if FOG
   c = mix(uFogColor, c, vFog);
+#endif
   oColor = vec4(sqrt(max(c, vec3(0.0))), albedo.a);
 }
 )";
