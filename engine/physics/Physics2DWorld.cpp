@@ -439,12 +439,12 @@ void Physics2DWorld::CollectContacts() {
   keys.clear();
   for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching() || !contact->IsEnabled()) continue;
-    Collider2D* ca = ColliderOf(contact->GetFixtureA());
-    Collider2D* cb = ColliderOf(contact->GetFixtureB());
-    if (!ca || !cb || ca == cb) continue;
     bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     // Solid pairs are tracked only while a collision handler could hear them.
     if (!trigger && !solidHeard) continue;
+    Collider2D* ca = ColliderOf(contact->GetFixtureA());
+    Collider2D* cb = ColliderOf(contact->GetFixtureB());
+    if (!ca || !cb || ca == cb) continue;
     bool swap = !Tracker::Orders(ca, cb);
     Impl::Raw r{swap ? cb : ca, swap ? ca : cb, trigger, 0, {}};
     if (!r.trigger) {

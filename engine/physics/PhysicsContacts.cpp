@@ -49,6 +49,10 @@ void PhysicsContacts::Collect(btDispatcher* dispatcher) {
     if (n == 0) continue;
     const btCollisionObject* o0 = m->getBody0();
     const btCollisionObject* o1 = m->getBody1();
+    // Triggers are objects of their own that give no contact response; a pair without one is
+    // solid throughout.
+    if (!solidHeard && !((o0->getCollisionFlags() | o1->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE))
+      continue;
     int used = 0;
     for (int k = 0; k < n && k < 4; ++k) {
       const btManifoldPoint& pt = m->getContactPoint(k);
