@@ -78,8 +78,8 @@ void BuildHome(engine::Transform* parent) {
 
   HomeContent::AddLevelStripAndFitnessButton(menu, object->transform());
   menu->playButton = MenuWidgets::Button(kPlayButton, object->transform(), "PLAY", Palette::Positive,
-                                         {300.0f, 110.0f}, {0.0f, -300.0f}, "icon_play");
-  MenuWidgets::Caption(object->transform(), "TAP ANYWHERE TO START", 22.0f, {320.0f, 40.0f}, {0.0f, -400.0f});
+                                         {300.0f, 110.0f}, {0.0f, -285.0f}, "icon_play");
+  MenuWidgets::Caption(object->transform(), "TAP ANYWHERE TO START", 22.0f, {320.0f, 40.0f}, {0.0f, -372.0f});
   MenuWidgets::Wake(object);
 }
 
