@@ -74,17 +74,23 @@ TEST_F(ParlenAssetsServiceTest, AFailedMetadataLoadRetriesAtTheBackoffDelaysAndO
   server.SetFaults({0, 0.0, 1.0, 0.0});
   std::vector<std::string> invoked;
   int started = 0;
+  bool twoWaitsAtOnce = false;
   auto token = ZorvikLog::OnLog.Subscribe([&](const std::string&, const std::string& message) {
     if (message.find("Name= TryLoadMetaDataAfterInit") == std::string::npos) return;
-    if (message.starts_with("CallBack Started.")) ++started;
+    if (message.starts_with("CallBack Started.")) {
+      twoWaitsAtOnce = twoWaitsAtOnce || started > static_cast<int>(invoked.size());
+      ++started;
+    }
     if (message.starts_with("CallBack Invoked After ")) invoked.push_back(message.substr(23, message.find(' ', 23) - 23));
   });
   Await(Assets()->Init());
   ASSERT_TRUE(FramesUntil([&] { return started == 1; }));
-  // A load of the game's own that fails meanwhile starts no second wait.
+  // A load of the game's own that fails meanwhile starts no second wait (on a slow machine the
+  // first wait may end during that load and start the next one: that is no second wait).
   EXPECT_FALSE(Await(Assets()->LoadMetaData({}, {}, {})));
-  EXPECT_EQ(started, 1);
+  EXPECT_FALSE(twoWaitsAtOnce);
   ASSERT_TRUE(FramesUntil([&] { return invoked.size() >= 3; }, 6000, 0.05f));
+  EXPECT_FALSE(twoWaitsAtOnce);
   EXPECT_EQ((std::vector<std::string>(invoked.begin(), invoked.begin() + 3)), (std::vector<std::string>{"1", "2", "5"}));
   EXPECT_FALSE(Assets()->IsMetaDataFetched());
 
