@@ -200,14 +200,9 @@ void TaskScheduler::AddTimed(WaitNode* node, WaitKind kind, double amount, bool 
   const TimeState& t = engine_.time();
   node->where = Where::Timed;
   switch (kind) {
-    case WaitKind::Frames: {
-      std::int64_t frame = t.frameCount + (amount > 1.0 ? static_cast<std::int64_t>(amount) : 1);
-      std::vector<FrameWait>& in = frames_[framesIn_];
-      node->list = static_cast<std::uint8_t>(kFrameList + framesIn_);
-      node->slot = static_cast<std::uint32_t>(in.size());
-      in.push_back({node, TakeSeq(), frame});
+    case WaitKind::Frames:
+      AddFrames(node, amount);
       return;
-    }
     case WaitKind::Scaled:
     case WaitKind::Unscaled:
       node->list = kIncomingList;
@@ -239,6 +234,14 @@ void TaskScheduler::AddTimed(WaitNode* node, WaitKind kind, double amount, bool 
   entries[slot] = {node, kind, kind == WaitKind::FixedStep ? t.fixedTime : 0.0};
   node->list = list;
   node->slot = static_cast<std::uint32_t>(slot);
+}
+
+void TaskScheduler::AddFrames(WaitNode* node, double count) {
+  std::vector<FrameWait>& in = frames_[framesIn_];
+  node->where = Where::Timed;
+  node->list = static_cast<std::uint8_t>(kFrameList + framesIn_);
+  node->slot = static_cast<std::uint32_t>(in.size());
+  in.push_back({node, TakeSeq(), engine_.time().frameCount + (count > 1.0 ? static_cast<std::int64_t>(count) : 1)});
 }
 
 std::uint64_t TaskScheduler::TakeSeq() {

@@ -41,6 +41,8 @@ class TaskScheduler final : public EngineModule {
                                                 std::shared_ptr<task_detail::Scope> scope, bool reportErrors);
   void AddTimed(task_detail::WaitNode* node, task_detail::WaitKind kind, double amount, bool (*test)(void*) = nullptr,
                 void* context = nullptr);
+  // The common case of AddTimed: `count` frames on (at least one).
+  void AddFrames(task_detail::WaitNode* node, double count);
   void Park(task_detail::WaitNode* node, task_detail::WaitList& list);
   // Marks a wait as woken by something outside the scheduler (an event subscription).
   void ParkExternal(task_detail::WaitNode* node);

@@ -60,7 +60,7 @@ double TweenCore::FullDuration() const {
   return duration * EffectiveLoops();
 }
 
-double TweenCore::EaseAt(double t) const {
+double TweenCore::CustomEaseAt(double t) const {
   if (easeFunction) return easeFunction(static_cast<float>(t));
   if (useEaseCurve && easeCurve.length() > 0) {
     float first = easeCurve[0].time;
@@ -79,20 +79,17 @@ bool TweenCore::ApplyAt(double displayed, int loopIndex, GotoMode mode) {
   return Show(displayed, loopIndex, mode);
 }
 
-bool TweenCore::Fire(std::function<void()>& fn, TweenCore* root, std::uint32_t ver) {
-  if (fn) {
-    // Moved out for the call, so a callback that replaces itself does not destroy the running one.
-    std::function<void()> running = std::move(fn);
-    try {
-      running();
-    } catch (const std::exception& e) {
-      Log::Error(std::string("Exception in tween callback: ") + e.what());
-    } catch (...) {
-      Log::Error("Exception in tween callback");
-    }
-    if (!fn) fn = std::move(running);
+void TweenCore::Call(std::function<void()>& fn) {
+  // Moved out for the call, so a callback that replaces itself does not destroy the running one.
+  std::function<void()> running = std::move(fn);
+  try {
+    running();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Exception in tween callback: ") + e.what());
+  } catch (...) {
+    Log::Error("Exception in tween callback");
   }
-  return !root->killed && root->version == ver;
+  if (!fn) fn = std::move(running);
 }
 
 void TweenCore::FireDone(bool completed) {

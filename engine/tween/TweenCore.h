@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Easing.h"
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenTypes.h"
 
@@ -111,7 +112,11 @@ class TweenCore {
   int EffectiveLoops() const { return loops < 0 && duration <= 0.0 ? 1 : loops; }
   double FullDuration() const;
   double Elapsed() const { return cycle * duration + position; }
-  double EaseAt(double t) const;
+  double EaseAt(double t) const {
+    if (easeFunction || useEaseCurve) return CustomEaseAt(t);
+    if (ease == Ease::Linear) return t;
+    return Easing::Evaluate(ease, static_cast<float>(t), overshoot, period);
+  }
   // The eased progress at `displayed`; a zero-length tween is at its end.
   double EasedAt(double displayed) const { return duration > 0.0 ? EaseAt(displayed / duration) : 1.0; }
   // Show, unless the tween's target or link is gone: then the whole tween dies silently.
@@ -126,8 +131,15 @@ class TweenCore {
   bool GotoElapsed(double to, GotoMode mode);
 
   // Runs a callback guarded; false when the tween was killed or taken over while it ran.
-  bool Fire(std::function<void()>& fn, TweenCore* root, std::uint32_t ver);
+  bool Fire(std::function<void()>& fn, TweenCore* root, std::uint32_t ver) {
+    if (fn) Call(fn);
+    return !root->killed && root->version == ver;
+  }
   void FireDone(bool completed);
+
+ private:
+  double CustomEaseAt(double t) const;
+  static void Call(std::function<void()>& fn);
 };
 
 // A small number per core type, for the manager's reuse lists.

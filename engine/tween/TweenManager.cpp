@@ -291,7 +291,7 @@ void TweenManager::Pass(bool fixedStep) {
   for (std::size_t i = 0; i < n; ++i) {
     TweenCore* t = active_[i];
     if (!t || t->killed || (t->updateType == UpdateType::Fixed) != fixedStep) continue;
-    if (t->BindingsDead()) {
+    if (t->isSequence ? t->BindingsDead() : t->OwnBindingDead()) {
       KillNow(t, false, false);
       continue;
     }
