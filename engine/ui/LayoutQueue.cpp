@@ -24,18 +24,6 @@ int Depth(const Transform* t) {
   return d;
 }
 
-// What the group over an element reads of its transform along an axis.
-bool GroupReadsTransform(const RectTransform* rect, int axis) {
-  const RectTransform* parent = rect->parentRectTransform();
-  if (!parent) return false;
-  for (UIBehaviour* b : parent->behaviours()) {
-    if (!b->isLayoutGroup() || !b->usable()) continue;
-    auto* group = dynamic_cast<LayoutGroup*>(b);
-    if (group && group->ReadsChildTransforms(axis)) return true;
-  }
-  return false;
-}
-
 bool Deeper(const auto& a, const auto& b) { return a.depth < b.depth; }
 bool Shallower(const auto& a, const auto& b) { return a.depth > b.depth; }
 
@@ -47,10 +35,21 @@ void LayoutQueue::Add(RectTransform* rect) {
   pending_.emplace_back(rect);
 }
 
-bool LayoutQueue::Remember(RectTransform* rect, int axis) {
+bool LayoutQueue::ReadsChildTransforms(const RectTransform* rect, int axis) {
+  if (!rect) return false;
+  for (UIBehaviour* b : rect->behaviours()) {
+    if (!b->isLayoutGroup() || !b->usable()) continue;
+    auto* group = dynamic_cast<LayoutGroup*>(b);
+    if (group && group->ReadsChildTransforms(axis)) return true;
+  }
+  return false;
+}
+
+void LayoutQueue::Forget(RectTransform* rect, int axis) { rect->layoutMemo_.known[axis] = false; }
+
+bool LayoutQueue::Remember(RectTransform* rect, int axis, bool transform) {
   float v[6];
   LayoutUtility::GetSizes(rect, axis, v[0], v[1], v[2]);
-  bool transform = GroupReadsTransform(rect, axis);
   v[3] = transform ? rect->sizeDelta()[axis] : 0.0f;
   v[4] = transform ? rect->localScale()[axis] : 0.0f;
   v[5] = LayoutUtility::IgnoresLayout(rect) ? 1.0f : 0.0f;
@@ -135,15 +134,16 @@ void LayoutQueue::Calculate(int axis) {
       LayoutRebuilder::CalculateElement(e.rect, axis);
       // A changed group read all its children just now.
       if ((e.reach & kChanged) && LayoutRebuilder::HasLayoutGroup(e.rect)) {
+        bool transforms = ReadsChildTransforms(e.rect, axis);
         for (Transform* child : e.rect->children()) {
           auto* rc = dynamic_cast<RectTransform*>(child);
-          if (rc && Active(rc)) Remember(rc, axis);
+          if (rc && Active(rc)) Remember(rc, axis, transforms);
         }
       }
     }
     if (!(e.reach & kUp)) continue;
-    bool changed = Remember(e.rect, axis);
     RectTransform* parent = e.rect->parentRectTransform();
+    bool changed = Remember(e.rect, axis, ReadsChildTransforms(parent, axis));
     if (changed && parent && Active(parent) && LayoutRebuilder::HasLayoutGroup(parent)) {
       Push({parent, e.depth - 1, kCalculate | kUp | kControl}, mark, true);
     }

@@ -31,9 +31,15 @@ class LayoutQueue {
   // nothing is marked meanwhile; what is queued during it waits for the next call.
   void Update();
 
-  // Stores what a group reads of `rect` along an axis now; true when that differs from what it
-  // read before (or it never read it).
-  static bool Remember(RectTransform* rect, int axis);
+  // Stores what the group over `rect` reads of it along an axis now (`transform`: the group reads
+  // its size delta and scale too); true when that differs from what it read before (or it never
+  // read it).
+  static bool Remember(RectTransform* rect, int axis, bool transform);
+  // Whether the groups on `rect` read their children's size deltas and scales along an axis.
+  static bool ReadsChildTransforms(const RectTransform* rect, int axis);
+  // A whole rebuild read `rect` along an axis without remembering it: the next change of it
+  // counts as a change.
+  static void Forget(RectTransform* rect, int axis);
   // Heard from every rectangle whose size changed; counts only while an update sets layout.
   static void NoteResized(RectTransform* rect) {
     if (recording_) recording_->Resized(rect);

@@ -74,8 +74,9 @@ void PerformCalculation(RectTransform* rect, int axis, const RectTransform* root
   if (!LayoutRebuilder::CalculatesLayout(rect)) return;
   for (Transform* child : rect->children()) PerformCalculation(dynamic_cast<RectTransform*>(child), axis, root);
   LayoutRebuilder::CalculateElement(rect, axis);
-  // The group above read this element now; the root's own parent did not.
-  if (rect != root) LayoutQueue::Remember(rect, axis);
+  // The group above read this element now (the root's own parent did not); remembering it all
+  // would cost a whole rebuild half as much again.
+  if (rect != root) LayoutQueue::Forget(rect, axis);
 }
 
 void PerformControl(RectTransform* rect, int axis) {

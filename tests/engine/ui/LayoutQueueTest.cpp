@@ -157,6 +157,16 @@ TEST(LayoutQueue, AChangeLaysOutWhatAWholeRebuildWould) {
   };
   const std::vector<Case> cases = {
       {"a label grows", [](Panel& p) { p.labels[1]->SetText("A much longer label"); }},
+      {"a label grows and its row is rebuilt at once",
+       [](Panel& p) {
+         p.labels[1]->SetText("A much longer label");
+         LayoutRebuilder::ForceRebuildLayoutImmediate(p.rows[1]);
+       }},
+      {"a label grows and is rebuilt alone at once",
+       [](Panel& p) {
+         p.labels[1]->SetText("A much longer label");
+         LayoutRebuilder::ForceRebuildLayoutImmediate(p.labels[1]->rectTransform());
+       }},
       {"a label keeps its width", [](Panel& p) { p.labels[1]->SetText("Row 7"); }, false},
       {"the title wraps", [](Panel& p) { p.title->SetText("A title long enough to wrap onto a second line here"); }},
       {"a title and a label at once",
