@@ -110,7 +110,9 @@ engine::GameObject* Shape(engine::PrimitiveType type, engine::Transform* parent,
 // The practice field: grass with yard lines, a ball and a row of cones.
 void BuildField(engine::Transform* parent, int cones, bool goalPosts) {
   engine::GameObject* field = engine::GameObject::Create("Field", parent);
-  Shape(engine::PrimitiveType::Plane, field->transform(), "Grass", {0, 0, 6}, {3, 1, 3}, Palette::Grass);
+  // A little under the stadium's own field, which lies at the same height: two surfaces in one
+  // plane fight over every pixel and streak the grass.
+  Shape(engine::PrimitiveType::Plane, field->transform(), "Grass", {0, -0.03f, 6}, {3, 1, 3}, Palette::Grass);
   for (int i = 0; i < 5; ++i) {
     Shape(engine::PrimitiveType::Cube, field->transform(), "Yard Line", {0, 0.01f, -2.0f + 4.0f * i},
           {14, 0.02f, 0.15f}, Palette::FieldLine);
