@@ -873,9 +873,9 @@ std::unique_ptr<GlBackend> GlBackend::Create(GlApi::GetProc getProc, std::functi
     return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
   };
   b->description_ = str(GL_VENDOR) + " / " + str(GL_RENDERER) + " / " + str(GL_VERSION);
-  // A software rasteriser multisamples on a slow path that costs several times the post pass.
-  const std::string renderer = str(GL_RENDERER);
-  m.forcePostAa = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
+  // Software GL multisamples too: it spends more CPU than the post pass, but on an idle machine
+  // its frames are no slower and its edges are smoother, so the post pass stays for contexts
+  // without multisampling.
   // The mesh programs are made as draws need them; the fullest variant is made here, so that a
   // context that cannot run them fails now.
   const std::string skinnedDepth = WithDefines(GlShaders::kDepthVertex, SkinDefines());
