@@ -15,6 +15,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/OffscreenGl.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Window.h"
 #include "content/kit/props/KitBuild.h"
 #include "content/kit/props/StadiumBuilder.h"
@@ -131,7 +132,16 @@ void GlKitStadium(benchmark::State& state, bool outdoor) {
     gl->Finish();
     // As drawn: the figures far from the camera show their coarser copies.
     int triangles = stadium.triangles;
-    for (engine::GameObject* p : players) triangles += CharacterFactory::TriangleCount(p);
+    // What only casts the figures' shadows (their outlines) is counted apart.
+    int casterTriangles = 0;
+    for (engine::GameObject* p : players) {
+      triangles += CharacterFactory::TriangleCount(p);
+      for (auto* r : p->GetComponentsInChildren<engine::SkinnedMeshRenderer>()) {
+        if (r->shadowCastingMode() == engine::ShadowCastingMode::ShadowsOnly && r->sharedMesh()) {
+          casterTriangles += static_cast<int>(r->sharedMesh()->triangles().size() / 3);
+        }
+      }
+    }
     auto t0 = std::chrono::steady_clock::now();
     std::int64_t frames = 0;
     for (auto _ : state) {
@@ -143,6 +153,7 @@ void GlKitStadium(benchmark::State& state, bool outdoor) {
     state.counters["synced_ms"] = ms;
     state.counters["fps"] = 1000.0 / ms;
     state.counters["triangles"] = triangles;
+    state.counters["caster_triangles"] = casterTriangles;
     state.counters["draws"] = gl->lastFrameStats().draws;
     engine::RenderSystem::Get().SetBackend(nullptr);
   }

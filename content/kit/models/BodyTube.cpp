@@ -56,6 +56,14 @@ BodyTube::Sample BodyTube::At(float ring, float angle, float inflate) const {
   return out;
 }
 
+BodyTube BodyTube::Thinned(std::initializer_list<int> keep, int sides, float phase) const {
+  BodyTube t;
+  for (int i : keep) t.rings.push_back(rings[static_cast<std::size_t>(i)]);
+  t.sides = sides;
+  t.phase = phase;
+  return t;
+}
+
 BodyTube::Painter BodyTube::Plain(Vector2 uv) {
   return [uv](float, float) { return uv; };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "content/kit/models/MeshBuilder.h"
@@ -45,6 +46,8 @@ class BodyTube {
   float phase = 0.0f;  // angle of the first polygon corner
 
   int ringCount() const { return static_cast<int>(rings.size()); }
+  // A copy of some of the rings (by index, in order) with fewer sides.
+  BodyTube Thinned(std::initializer_list<int> keep, int sides, float phase = 0.0f) const;
   Sample At(float ring, float angle, float inflate = 0.0f) const;
   // The faces between two ring coordinates, painted per face; caps close either end. Faces
   // whose middle angle lies in [skipFrom, skipTo] are left open.

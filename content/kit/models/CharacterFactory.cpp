@@ -4,6 +4,7 @@
 
 #include "content/kit/animation/KitAnimators.h"
 #include "content/kit/models/CharacterLod.h"
+#include "content/kit/models/CharacterShadow.h"
 #include "content/kit/models/HumanoidMeshes.h"
 #include "content/kit/models/KitMaterials.h"
 #include "content/kit/models/OutfitMeshes.h"
@@ -56,6 +57,9 @@ engine::SkinnedMeshRenderer* Skinned(CharacterRig& rig, const std::string& name,
 // Figures that stand about the field in numbers draw a coarser copy from afar.
 void AddLod(CharacterRig& rig) { rig.root->AddComponent<CharacterLod>()->renderer = rig.body; }
 
+// Figures drawn as one mesh cast their shadow from a coarse outline of it.
+void AddShadow(CharacterRig& rig) { CharacterShadow::Attach(*rig.root, *rig.body); }
+
 // The training kit shows no number.
 void HideNumber(Material& m) {
   engine::Color c = m.color();
@@ -103,6 +107,7 @@ CharacterRig CharacterFactory::Spawn(CharacterKind kind, const CharacterLook& lo
         for (std::size_t slot : {std::size_t{2}, std::size_t{3}}) HideNumber(*rig.body->sharedMaterials()[slot]);
       }
       AddLod(rig);
+      AddShadow(rig);
       if (!look.helmet && look.hair != HairStyle::Bald) {
         auto* mr = Rigid(head, std::string("Hair_") + HairStyleName(look.hair), HumanoidMeshes::Hair(type, look.hair),
                          {mats.Hair(look.hairColor)});
@@ -151,6 +156,7 @@ CharacterRig CharacterFactory::Spawn(CharacterKind kind, const CharacterLook& lo
                          {mats.Skin(look.skinTone), mats.Uniform(look.kit), KitMaterials::NewBackNumber(look.kit, tens),
                           KitMaterials::NewBackNumber(look.kit, units), mats.VertexColor()});
       AddLod(rig);
+      AddShadow(rig);
       break;
     case CharacterKind::CrowdMember:
       rig.body = Skinned(rig, "Body", HumanoidMeshes::CrowdMember(type),
@@ -166,12 +172,14 @@ CharacterRig CharacterFactory::Spawn(CharacterKind kind, const CharacterLook& lo
         mr->transform()->SetLocalPosition({0, -0.1f, 0.02f});
         rig.pompons.push_back(mr);
       }
+      AddShadow(rig);
       break;
     }
     case CharacterKind::Coach:
       rig.body = Skinned(rig, "Body", HumanoidMeshes::Coach(),
                          {mats.Skin(look.skinTone), mats.Uniform(look.kit), mats.VertexColor(), mats.Hair(look.hairColor),
                           mats.VertexColor()});
+      AddShadow(rig);
       break;
     default: break;
   }
@@ -297,6 +305,7 @@ int CharacterFactory::TriangleCount(const GameObject* root) {
   int n = 0;
   for (auto* r : root->GetComponentsInChildren<engine::SkinnedMeshRenderer>()) {
     if (!r->sharedMesh() || !r->gameObject()->activeInHierarchy()) continue;
+    if (r->shadowCastingMode() == engine::ShadowCastingMode::ShadowsOnly) continue;
     const auto& mats = r->sharedMaterials();
     for (int s = 0; s < r->sharedMesh()->subMeshCount() && s < static_cast<int>(mats.size()); ++s) {
       n += static_cast<int>(r->sharedMesh()->GetTriangles(s).size() / 3);

@@ -73,7 +73,8 @@ class CharacterFactory {
   // Capsules and bodies on the main bones with joints between them, kinematic, and a Ragdoll
   // on the root that switches them.
   static void AddRagdoll(CharacterRig& rig);
-  // The triangles drawn for the character as it stands (every renderer below its root).
+  // The triangles drawn for the character as it stands (every renderer below its root; what
+  // only casts a shadow is not drawn).
   static int TriangleCount(const engine::GameObject* root);
 };
 

@@ -56,21 +56,14 @@ MeshPtr Rigid(MeshBuilder& b, const std::string& name, BodyType t, HumanBone bon
 // A coarser copy of a plan for figures seen from afar.
 BodyPlan Coarse(const BodyPlan& p) {
   BodyPlan c = p;
-  auto keep = [](BodyTube& t, std::initializer_list<int> rings, int sides, float phase) {
-    std::vector<TubeRing> r;
-    for (int i : rings) r.push_back(t.rings[static_cast<std::size_t>(i)]);
-    t.rings = std::move(r);
-    t.sides = sides;
-    t.phase = phase;
-  };
-  keep(c.torso, {0, 2, 4, 5, 6, 7}, 6, 0.0f);
-  keep(c.neck, {0, 2}, 5, 0.0f);
-  keep(c.head, {0, 2, 3, 4, 5}, 6, 0.0f);
-  for (int s = 0; s < 2; ++s) {
-    keep(c.arms[static_cast<std::size_t>(s)], {0, 3, 6}, 5, 0.0f);
-    keep(c.hands[static_cast<std::size_t>(s)], {0, 2, 3}, 4, 45.0f);
-    keep(c.legs[static_cast<std::size_t>(s)], {0, 3, 6}, 5, 0.0f);
-    keep(c.feet[static_cast<std::size_t>(s)], {0, 2, 3}, 4, 45.0f);
+  c.torso = p.torso.Thinned({0, 2, 4, 5, 6, 7}, 6);
+  c.neck = p.neck.Thinned({0, 2}, 5);
+  c.head = p.head.Thinned({0, 2, 3, 4, 5}, 6);
+  for (std::size_t s = 0; s < 2; ++s) {
+    c.arms[s] = p.arms[s].Thinned({0, 3, 6}, 5);
+    c.hands[s] = p.hands[s].Thinned({0, 2, 3}, 4, 45.0f);
+    c.legs[s] = p.legs[s].Thinned({0, 3, 6}, 5);
+    c.feet[s] = p.feet[s].Thinned({0, 2, 3}, 4, 45.0f);
   }
   return c;
 }
@@ -85,6 +78,17 @@ std::map<const Mesh*, std::function<MeshPtr()>>& FarCopies() {
 
 MeshPtr WithFarCopy(MeshPtr mesh, std::function<MeshPtr()> far) {
   FarCopies().emplace(mesh.get(), std::move(far));
+  return mesh;
+}
+
+// The outline each figure's shadow is cast from.
+std::map<const Mesh*, MeshPtr>& ShadowCopies() {
+  static std::map<const Mesh*, MeshPtr> copies;
+  return copies;
+}
+
+MeshPtr WithShadowCopy(MeshPtr mesh, MeshPtr caster) {
+  ShadowCopies().emplace(mesh.get(), std::move(caster));
   return mesh;
 }
 
@@ -147,6 +151,19 @@ MeshPtr HumanoidMeshes::FarCopy(const Mesh& mesh) {
   return it == FarCopies().end() ? nullptr : it->second();
 }
 
+MeshPtr HumanoidMeshes::ShadowCaster(BodyType t, bool pads, bool helmet) {
+  return Cached(std::string("Caster_") + TypeName(t) + (pads ? "_Pads" : "") + (helmet ? "_Helmet" : ""), [&] {
+    MeshBuilder b(1);
+    HumanoidParts::Silhouette(b, BodyPlan::Of(t), pads, helmet);
+    return b.BuildWelded(std::string("Caster") + TypeName(t), HumanoidRig::Bindposes(t));
+  });
+}
+
+MeshPtr HumanoidMeshes::ShadowCopy(const Mesh& mesh) {
+  auto it = ShadowCopies().find(&mesh);
+  return it == ShadowCopies().end() ? nullptr : it->second;
+}
+
 MeshPtr HumanoidMeshes::Opponent(BodyType t, bool far) {
   std::string key = std::string("Opponent_") + TypeName(t);
   auto make = [t](const BodyPlan& p) {
@@ -162,8 +179,10 @@ MeshPtr HumanoidMeshes::Opponent(BodyType t, bool far) {
     HumanoidParts::Face(b, p, kBrows);
     return Skinned(b, std::string("Opponent") + TypeName(t), t);
   };
-  if (far) return Cached(key + "_Far", [&] { return make(BodyPlan::Far(t)); });
-  return Cached(key, [&] { return WithFarCopy(make(BodyPlan::Of(t)), [t] { return Opponent(t, true); }); });
+  if (far) return Cached(key + "_Far", [&] { return WithShadowCopy(make(BodyPlan::Far(t)), ShadowCaster(t, true, true)); });
+  return Cached(key, [&] {
+    return WithShadowCopy(WithFarCopy(make(BodyPlan::Of(t)), [t] { return Opponent(t, true); }), ShadowCaster(t, true, true));
+  });
 }
 
 MeshPtr HumanoidMeshes::Teammate(BodyType t, bool training, bool helmet, bool far) {
@@ -181,8 +200,11 @@ MeshPtr HumanoidMeshes::Teammate(BodyType t, bool training, bool helmet, bool fa
     HumanoidParts::Face(b, p, kBrows);
     return Skinned(b, std::string("Teammate") + TypeName(t), t);
   };
-  if (far) return Cached(key + "_Far", [&] { return make(BodyPlan::Far(t)); });
-  return Cached(key, [&] { return WithFarCopy(make(BodyPlan::Of(t)), [=] { return Teammate(t, training, helmet, true); }); });
+  if (far) return Cached(key + "_Far", [&] { return WithShadowCopy(make(BodyPlan::Far(t)), ShadowCaster(t, !training, helmet)); });
+  return Cached(key, [&] {
+    return WithShadowCopy(WithFarCopy(make(BodyPlan::Of(t)), [=] { return Teammate(t, training, helmet, true); }),
+                          ShadowCaster(t, !training, helmet));
+  });
 }
 
 MeshPtr HumanoidMeshes::CrowdMember(BodyType t) {
@@ -228,7 +250,7 @@ MeshPtr HumanoidMeshes::Cheerleader() {
     HumanoidParts::Hair(b, p, HairStyle::Ponytail);
     b.SetSubmesh(4);
     HumanoidParts::Face(b, p, kBrows);
-    return Skinned(b, "Cheerleader", t);
+    return WithShadowCopy(Skinned(b, "Cheerleader", t), ShadowCaster(t, false, false));
   });
 }
 
@@ -264,7 +286,7 @@ MeshPtr HumanoidMeshes::Coach() {
     b.Box(crown + Vector3(0, 0.01f, 0.14f), {0.17f, 0.012f, 0.1f}, engine::Quaternion::Euler(-8, 0, 0));
     b.SetSubmesh(4);
     HumanoidParts::Face(b, p, kBrows);
-    return Skinned(b, "Coach", t);
+    return WithShadowCopy(Skinned(b, "Coach", t), ShadowCaster(t, false, false));
   });
 }
 

@@ -36,6 +36,11 @@ class HumanoidMeshes {
   static std::shared_ptr<engine::Mesh> Teammate(BodyType type, bool training = false, bool helmet = true, bool far = false);
   // The coarser copy of one of the meshes above, or null for a mesh that has none.
   static std::shared_ptr<engine::Mesh> FarCopy(const engine::Mesh& mesh);
+  // A closed outline of the figure with few faces on the same bones and shapes, one sub-mesh,
+  // which casts the figure's shadow in its place (`pads`: shoulder pads under the shirt).
+  static std::shared_ptr<engine::Mesh> ShadowCaster(BodyType type, bool pads, bool helmet);
+  // The outline that casts the shadow of one of the meshes above (its far copy too), or null.
+  static std::shared_ptr<engine::Mesh> ShadowCopy(const engine::Mesh& mesh);
   static std::shared_ptr<engine::Mesh> CrowdMember(BodyType type);
   static std::shared_ptr<engine::Mesh> Cheerleader();
   static std::shared_ptr<engine::Mesh> Coach();

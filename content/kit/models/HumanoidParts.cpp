@@ -243,7 +243,9 @@ void HumanoidParts::Shoes(MeshBuilder& b, const BodyPlan& p) {
   }
 }
 
-void HumanoidParts::Helmet(MeshBuilder& b, const BodyPlan& p, int logoSlot, int shellSlot) {
+namespace {
+
+BodyTube HelmetTube(const BodyPlan& p) {
   float h = p.head.rings[0].centre.y / 1.605f;
   float k = p.type == BodyType::Woman ? 0.96f : 1.0f;
   BodyTube t;
@@ -265,6 +267,13 @@ void HumanoidParts::Helmet(MeshBuilder& b, const BodyPlan& p, int logoSlot, int 
     ring.weights = MeshBuilder::Bone(B(HumanBone::Head));
     t.rings.push_back(ring);
   }
+  return t;
+}
+
+}  // namespace
+
+void HumanoidParts::Helmet(MeshBuilder& b, const BodyPlan& p, int logoSlot, int shellSlot) {
+  BodyTube t = HelmetTube(p);
   if (shellSlot >= 0) {
     b.SetSubmesh(shellSlot);
     auto paint = [](float ring, float angle) {
@@ -298,6 +307,25 @@ void HumanoidParts::Helmet(MeshBuilder& b, const BodyPlan& p, int logoSlot, int 
     b.SetSubmesh(logoSlot);
     t.EmitPatch(b, 3.9f, 2.3f, 158.0f, 202.0f, 2, 2, 0.004f);
     t.EmitPatch(b, 3.9f, 2.3f, -22.0f, 22.0f, 2, 2, 0.004f);
+  }
+}
+
+void HumanoidParts::Silhouette(MeshBuilder& b, const BodyPlan& p, bool pads, bool helmet) {
+  auto plain = BodyTube::Plain({0.5f, 0.5f});
+  // The shirt's tube (with the pads' shoulders) and the limbs puffed out by the clothes on them.
+  JerseyTube(p, pads).Thinned({0, 1, 2, 3, 4, 5, 6, 7, 8}, 6).Emit(b, 0, 8, kCloth, plain, true, true);
+  p.neck.Thinned({0, 2}, 4, 45.0f).Emit(b, 0, 1, 0, plain);
+  if (helmet) {
+    HelmetTube(p).Thinned({0, 1, 3, 5, 6}, 6).Emit(b, 0, 4, 0, plain, true, true);
+  } else {
+    p.head.Thinned({0, 2, 3, 4, 5}, 6).Emit(b, 0, 4, 0, plain, true, true);
+  }
+  for (int s = 0; s < 2; ++s) {
+    auto i = static_cast<std::size_t>(s);
+    SleeveTube(p, s, pads).Thinned({0, 3, 6}, 5).Emit(b, 0, 2, 0.012f, plain);
+    p.hands[i].Thinned({0, 3}, 4, 45.0f).Emit(b, 0, 1, 0, plain, true, true);
+    p.legs[i].Thinned({0, 3, 6}, 5).Emit(b, 0, 2, 0.016f, plain);
+    p.feet[i].Thinned({0, 3}, 4, 45.0f).Emit(b, 0, 1, 0.012f, plain, true, true);
   }
 }
 

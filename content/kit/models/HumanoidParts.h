@@ -35,6 +35,9 @@ class HumanoidParts {
   // Shell with stripe and facemask; logos on both sides.
   static void Helmet(MeshBuilder& b, const BodyPlan& p, int logoSlot, int shellSlot);
   static void Hair(MeshBuilder& b, const BodyPlan& p, HairStyle style);
+  // A closed outline of the dressed body with few faces, to cast its shadow: the shirt with
+  // or without shoulder pads, the head or a helmet.
+  static void Silhouette(MeshBuilder& b, const BodyPlan& p, bool pads, bool helmet);
 
   // The jersey's own tube (the torso with shoulder pads, or a plain shirt) and how far its
   // cloth stands off it; items worn over the jersey sit on this.

@@ -15,6 +15,19 @@ using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
 
+namespace {
+BoneWeight SummingToOne(BoneWeight w) {
+  float total = w.weight0 + w.weight1 + w.weight2 + w.weight3;
+  if (total > 0.0f && total != 1.0f) {
+    w.weight0 /= total;
+    w.weight1 /= total;
+    w.weight2 /= total;
+    w.weight3 /= total;
+  }
+  return w;
+}
+}  // namespace
+
 MeshBuilder::MeshBuilder(int submeshes) : triangles_(static_cast<std::size_t>(std::max(1, submeshes))) {
   weights_ = Bone(0);
 }
@@ -253,15 +266,7 @@ std::shared_ptr<engine::Mesh> MeshBuilder::Build(const std::string& name, const 
         nor.push_back(n);
         uv.push_back(x->uv);
         col.push_back(x->color);
-        BoneWeight w = x->weights;
-        float total = w.weight0 + w.weight1 + w.weight2 + w.weight3;
-        if (total > 0.0f && total != 1.0f) {
-          w.weight0 /= total;
-          w.weight1 /= total;
-          w.weight2 /= total;
-          w.weight3 /= total;
-        }
-        weights.push_back(w);
+        weights.push_back(SummingToOne(x->weights));
         dMuscle.push_back(x->muscle);
         dFat.push_back(x->fat);
         nMuscle.push_back(nm.sqrMagnitude() > 0.0f ? nm - n : Vector3::zero());
@@ -320,6 +325,65 @@ std::shared_ptr<engine::Mesh> MeshBuilder::BuildShared(const std::string& name) 
   mesh->SetColors(std::move(col));
   mesh->SetSubMeshCount(static_cast<int>(subs.size()));
   for (std::size_t s = 0; s < subs.size(); ++s) mesh->SetTriangles(std::move(subs[s]), static_cast<int>(s));
+  return mesh;
+}
+
+std::shared_ptr<engine::Mesh> MeshBuilder::BuildWelded(const std::string& name, const std::vector<engine::Matrix4x4>& bindposes) const {
+  auto same = [](const Vertex& a, const Vertex& b) {
+    auto near = [](Vector3 x, Vector3 y) { return (x - y).sqrMagnitude() < 1e-10f; };
+    const BoneWeight &u = a.weights, &w = b.weights;
+    return near(a.position, b.position) && near(a.muscle, b.muscle) && near(a.fat, b.fat) && u.boneIndex0 == w.boneIndex0 &&
+           u.boneIndex1 == w.boneIndex1 && std::abs(u.weight0 - w.weight0) < 1e-5f && std::abs(u.weight1 - w.weight1) < 1e-5f;
+  };
+  std::vector<int> kept, remap(vertices_.size(), -1), tris;
+  std::vector<Vector3> nor;
+  for (const auto& sub : triangles_) {
+    for (std::size_t t = 0; t + 2 < sub.size(); t += 3) {
+      const Vector3& a = vertices_[static_cast<std::size_t>(sub[t])].position;
+      Vector3 face = Vector3::Cross(vertices_[static_cast<std::size_t>(sub[t + 1])].position - a,
+                                    vertices_[static_cast<std::size_t>(sub[t + 2])].position - a);
+      for (std::size_t k = 0; k < 3; ++k) {
+        auto v = static_cast<std::size_t>(sub[t + k]);
+        int& out = remap[v];
+        if (out < 0) {
+          auto it = std::find_if(kept.begin(), kept.end(), [&](int i) { return same(vertices_[static_cast<std::size_t>(i)], vertices_[v]); });
+          out = static_cast<int>(it - kept.begin());
+          if (it == kept.end()) {
+            kept.push_back(static_cast<int>(v));
+            nor.push_back(Vector3::zero());
+          }
+        }
+        nor[static_cast<std::size_t>(out)] += face;
+        tris.push_back(out);
+      }
+    }
+  }
+  auto mesh = std::make_shared<engine::Mesh>(name);
+  std::vector<Vector3> pos, dMuscle, dFat;
+  std::vector<Vector2> uv;
+  std::vector<Color> col;
+  std::vector<BoneWeight> weights;
+  for (int i : kept) {
+    const Vertex& v = vertices_[static_cast<std::size_t>(i)];
+    pos.push_back(v.position);
+    uv.push_back(v.uv);
+    col.push_back(v.color);
+    weights.push_back(SummingToOne(v.weights));
+    dMuscle.push_back(v.muscle);
+    dFat.push_back(v.fat);
+  }
+  for (auto& n : nor) n = n.normalized();
+  std::vector<Vector3> noNormals(pos.size(), Vector3::zero());
+  mesh->SetVertices(std::move(pos));
+  mesh->SetNormals(std::move(nor));
+  mesh->SetUVs(std::move(uv));
+  mesh->SetColors(std::move(col));
+  mesh->SetSubMeshCount(1);
+  mesh->SetTriangles(std::move(tris), 0);
+  mesh->SetBoneWeights(std::move(weights));
+  mesh->SetBindposes(bindposes);
+  mesh->AddBlendShapeFrame("Muscle", 100.0f, std::move(dMuscle), noNormals);
+  mesh->AddBlendShapeFrame("Fat", 100.0f, std::move(dFat), std::move(noNormals));
   return mesh;
 }
 

@@ -77,6 +77,10 @@ class MeshBuilder {
   // A smooth mesh of the same triangles sharing their vertices (normals averaged at corners),
   // for things seen from afar, where a third of the vertices draws faster.
   std::shared_ptr<engine::Mesh> BuildShared(const std::string& name) const;
+  // One sub-mesh of every triangle, corners at one place (with the same weights and shape
+  // offsets) welded into one vertex: for what only casts a shadow, drawn with the fewest
+  // vertices; skinned on `bindposes`, with the blend shapes.
+  std::shared_ptr<engine::Mesh> BuildWelded(const std::string& name, const std::vector<engine::Matrix4x4>& bindposes) const;
 
  private:
   std::vector<Vertex> vertices_;

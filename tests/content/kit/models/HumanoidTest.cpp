@@ -45,6 +45,8 @@ std::vector<SkinnedCase> SkinnedMeshes() {
     all.push_back({"Teammate", HumanoidMeshes::Teammate(type), type});
     all.push_back({"TeammateTrainingFar", HumanoidMeshes::Teammate(type, true, false, true), type});
     all.push_back({"CrowdMember", HumanoidMeshes::CrowdMember(type), type});
+    all.push_back({"CasterPadsHelmet", HumanoidMeshes::ShadowCaster(type, true, true), type});
+    all.push_back({"CasterPlain", HumanoidMeshes::ShadowCaster(type, false, false), type});
   }
   all.push_back({"Inked", HumanoidMeshes::Body(BodyType::Athlete, true), BodyType::Athlete});
   all.push_back({"Cheerleader", HumanoidMeshes::Cheerleader(), BodyType::Woman});
