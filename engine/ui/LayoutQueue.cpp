@@ -29,7 +29,8 @@ bool Shallower(const auto& a, const auto& b) { return a.depth > b.depth; }
 
 }  // namespace
 
-void LayoutQueue::Add(RectTransform* rect) {
+void LayoutQueue::Add(RectTransform* rect, bool placed) {
+  if (placed) rect->layoutMemo_.placed = true;
   if (rect->layoutMemo_.queued) return;
   rect->layoutMemo_.queued = true;
   pending_.emplace_back(rect);
@@ -100,11 +101,14 @@ void LayoutQueue::Update() {
     RectTransform* rt = ref.get();
     if (!rt) continue;
     rt->layoutMemo_.queued = false;
+    bool placed = rt->layoutMemo_.placed;
+    rt->layoutMemo_.placed = false;
     // Deactivated since it changed: the group over it, if active, has lost a child.
     RectTransform* at = rt;
     while (at && !Active(at)) at = at->parentRectTransform();
     if (!at || (at != rt && !LayoutRebuilder::HasLayoutGroup(at))) continue;
     std::uint8_t reach = kChanged | kUp | kControl | (LayoutRebuilder::CalculatesLayout(at) ? kCalculate : 0);
+    if (placed && at == rt) reach |= kPlaced;
     Push({at, Depth(at), reach}, kCalcH, true);
   }
   working_.clear();
@@ -130,6 +134,13 @@ void LayoutQueue::Calculate(int axis) {
     Entry e = Pop(mark, true);
     done_.push_back(e);
     if (!e.rect->alive()) continue;
+    if (e.reach & kPlaced) {
+      // Whatever its group reads of it, the group gives it its place and size again.
+      RectTransform* parent = e.rect->parentRectTransform();
+      if (parent && Active(parent) && LayoutRebuilder::HasLayoutGroup(parent)) {
+        done_.push_back({parent, e.depth - 1, kCalculate | kControl});
+      }
+    }
     if ((e.reach & kCalculate) && LayoutRebuilder::CalculatesLayout(e.rect)) {
       LayoutRebuilder::CalculateElement(e.rect, axis);
       // A changed group read all its children just now.
@@ -175,6 +186,9 @@ void LayoutQueue::Control(int axis) {
         calculate = calculate && LayoutRebuilder::CalculatesLayout(t);
       }
       if (!t) continue;
+      // A layout of its own, out of this element's walks, resized: it lays out at the next pass,
+      // as if its mark had not waited for this layout to end.
+      if (!control && LayoutRebuilder::ControlsLayout(x)) Add(x);
       std::uint8_t reach = (calculate ? kCalculate | kUp : 0) | (control ? kControl : 0);
       if (control) Push({x, depth, reach}, mark, false);
       if (axis == 0 && calculate) next_.push_back({x, depth, reach});

@@ -25,7 +25,8 @@ class LayoutQueue {
   LayoutQueue(const LayoutQueue&) = delete;
   LayoutQueue& operator=(const LayoutQueue&) = delete;
 
-  void Add(RectTransform* rect);
+  // `placed`: the element's rectangle was set by hand, so the group above it places it again.
+  void Add(RectTransform* rect, bool placed = false);
   bool empty() const { return pending_.empty(); }
   // Lays out again what the queued changes reach. Run while layout is being rebuilt, so that
   // nothing is marked meanwhile; what is queued during it waits for the next call.
@@ -52,6 +53,7 @@ class LayoutQueue {
     kUp = 2,         // a change of its sizes reaches the group above
     kControl = 4,    // a whole rebuild's controlling walk
     kChanged = 8,    // marked as changed
+    kPlaced = 16,    // set by hand: the group above it sets layout again
   };
   struct Entry {
     RectTransform* rect;

@@ -87,14 +87,22 @@ void PerformControl(RectTransform* rect, int axis) {
 
 }  // namespace
 
-void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+namespace {
+
+void Mark(RectTransform* rect, bool placed) {
   if (!rect || !rect->alive() || !rect->gameObject()->activeInHierarchy()) return;
   UiModule* m = UiModule::Current();
   if (!m || m->rebuildingLayout()) return;
   RectTransform* parent = rect->parentRectTransform();
-  if (!(parent && HasLayoutGroup(parent)) && !ControlsLayout(rect)) return;
-  m->QueueLayoutRebuild(rect);
+  bool inGroup = parent && LayoutRebuilder::HasLayoutGroup(parent);
+  if (!inGroup && !LayoutRebuilder::ControlsLayout(rect)) return;
+  m->QueueLayoutRebuild(rect, placed && inGroup);
 }
+
+}  // namespace
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) { Mark(rect, false); }
+void LayoutRebuilder::MarkPlacedForRebuild(RectTransform* rect) { Mark(rect, true); }
 
 void LayoutRebuilder::Rebuild(RectTransform* root) {
   if (!root || !root->alive()) return;

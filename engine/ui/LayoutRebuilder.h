@@ -13,6 +13,9 @@ class LayoutRebuilder {
   // Nothing is marked while a layout runs, nor for an element that neither sits in a layout group
   // nor controls a layout itself.
   static void MarkLayoutForRebuild(RectTransform* rect);
+  // The same for an element whose own size, anchors or pivot were set by hand: the group above
+  // it places it again, as a rebuild of the whole root would.
+  static void MarkPlacedForRebuild(RectTransform* rect);
   // Rebuilds the layout of `rect` and everything below it now.
   static void ForceRebuildLayoutImmediate(RectTransform* rect);
   // Rebuilds one layout root now, whole.

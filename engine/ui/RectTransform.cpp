@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutQueue.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UiModule.h"
 
@@ -75,6 +76,16 @@ void RectTransform::Modify(Fn&& change) {
   Recompute(ParentRect());
   PlaceAt(anchored);
   if (rect_ != old) DimensionsChanged();
+  PlacedByHand();
+}
+
+void RectTransform::PlacedByHand() {
+  // Only a group above or this element's own layout components read its rectangle.
+  if (behaviours_.empty()) {
+    RectTransform* p = parentRectTransform();
+    if (!p || p->behaviours_.empty()) return;
+  }
+  LayoutRebuilder::MarkPlacedForRebuild(this);
 }
 
 void RectTransform::ParentRectChanged() {

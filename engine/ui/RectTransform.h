@@ -104,6 +104,7 @@ class RectTransform : public Transform {
   void PlaceAt(Vector2 anchored);
   void ParentRectChanged();
   void DimensionsChanged();
+  void PlacedByHand();
   void NotifyHierarchyChanged();
 
   Vector2 anchorMin_{0.5f, 0.5f};
@@ -129,6 +130,7 @@ class RectTransform : public Transform {
     float values[2][6] = {};
     bool known[2] = {false, false};
     bool queued = false;
+    bool placed = false;
     std::uint32_t marks[4] = {0, 0, 0, 0};
     std::uint8_t reach[4] = {0, 0, 0, 0};
   };

@@ -110,7 +110,7 @@ void UiModule::RemoveScaler(CanvasScaler* s) { std::erase(scalers_, s); }
 void UiModule::AddLayoutGroup(LayoutGroup* g) { AddOnce(layoutGroups_, g); }
 void UiModule::RemoveLayoutGroup(LayoutGroup* g) { std::erase(layoutGroups_, g); }
 
-void UiModule::QueueLayoutRebuild(RectTransform* rect) { layouts_.Add(rect); }
+void UiModule::QueueLayoutRebuild(RectTransform* rect, bool placed) { layouts_.Add(rect, placed); }
 
 void UiModule::UpdateCanvases() {
   if (updating_) return;

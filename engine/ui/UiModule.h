@@ -74,7 +74,8 @@ class UiModule final : public EngineModule {
   void RemoveLayoutGroup(LayoutGroup* group);
 
   // Layout: elements whose layout changed, laid out again at the next canvas update.
-  void QueueLayoutRebuild(RectTransform* rect);
+  // `placed`: its size, anchors or pivot were set by hand, so its group places it again.
+  void QueueLayoutRebuild(RectTransform* rect, bool placed = false);
   bool rebuildingLayout() const { return rebuildingLayout_; }
   void SetRebuildingLayout(bool value) { rebuildingLayout_ = value; }
 

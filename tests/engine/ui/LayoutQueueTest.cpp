@@ -22,7 +22,9 @@ namespace {
 
 // A panel sized to its content: a wrapping title, rows of an icon, two labels and a nested
 // column of two small texts, a row that places children it does not size, a holder with a
-// label sized by its own fitter, and a grid whose rows follow its width.
+// label sized by its own fitter, a grid whose rows follow its width, plain rectangles in a row
+// that sizes them and in one that only places them, and a row filling a holder that has no
+// layout controller.
 struct Panel {
   RectTransform* panel = nullptr;
   VerticalLayoutGroup* column = nullptr;
@@ -36,6 +38,10 @@ struct Panel {
   RectTransform* tag = nullptr;
   Text* tagText = nullptr;
   RectTransform* grid = nullptr;
+  RectTransform* spacer = nullptr;
+  RectTransform* looseSpacer = nullptr;
+  LayoutElement* framed = nullptr;
+  RectTransform* inner = nullptr;
 
   explicit Panel(RectTransform* parent) {
     panel = UiBuilder::CreateRect("panel", parent, {300, 10});
@@ -66,12 +72,14 @@ struct Panel {
       rows.push_back(row);
     }
     rows[3]->gameObject()->SetActive(false);
+    spacer = UiBuilder::CreateRect("spacer", rows[0], {12, 12});
 
     RectTransform* looseRow = UiBuilder::CreateRect("loose", panel, {100, 30});
     loose = looseRow->gameObject()->AddComponent<HorizontalLayoutGroup>();
     loose->SetChildControlWidth(false);
     loose->SetChildControlHeight(false);
     looseRow->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(30);
+    looseSpacer = UiBuilder::CreateRect("looseSpacer", looseRow, {15, 10});
     looseChild = UiBuilder::CreateRect("looseChild", looseRow, {40, 12});
     looseChild->gameObject()->AddComponent<Image>();
     UiBuilder::CreateRect("looseOther", looseRow, {25, 20})->gameObject()->AddComponent<Image>();
@@ -91,12 +99,22 @@ struct Panel {
     g->SetCellSize({40, 20});
     g->SetSpacing({5, 5});
     for (int i = 0; i < 9; ++i) UiBuilder::CreateRect("cell", grid, {10, 10})->gameObject()->AddComponent<Image>();
+
+    RectTransform* frame = UiBuilder::CreateRect("frame", panel, {100, 28});
+    framed = frame->gameObject()->AddComponent<LayoutElement>();
+    framed->SetPreferredHeight(28);
+    inner = UiBuilder::CreateRect("inner", frame, {10, 10});
+    inner->FillParent();
+    inner->gameObject()->AddComponent<HorizontalLayoutGroup>()->SetPadding(RectOffset(2, 2, 2, 2));
+    UiBuilder::CreateText("left", inner, "left", 12);
+    UiBuilder::CreateText("right", inner, "right", 12);
   }
 
   // What a rebuild of every layout root of the panel gives.
   void RebuildWhole() const {
     LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
     LayoutRebuilder::ForceRebuildLayoutImmediate(tag);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(inner);
   }
 };
 
@@ -196,6 +214,12 @@ TEST(LayoutQueue, AChangeLaysOutWhatAWholeRebuildWould) {
        [](Panel& p) { p.rows[1]->GetComponent<HorizontalLayoutGroup>()->SetChildForceExpandWidth(true); }},
       {"a placed child resized", [](Panel& p) { p.looseChild->SetSizeDelta({60, 16}); }},
       {"a placed row now sizes its children", [](Panel& p) { p.loose->SetChildControlWidth(true); }},
+      {"a plain rectangle resized in a row that sizes it", [](Panel& p) { p.spacer->SetSizeDelta({37, 9}); }, false},
+      {"a plain rectangle's anchors in a row that sizes it",
+       [](Panel& p) { p.spacer->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}); }, false},
+      {"a plain rectangle's pivot in a row", [](Panel& p) { p.spacer->SetPivot({0, 0}); }},
+      {"a plain rectangle resized in a row that places it", [](Panel& p) { p.looseSpacer->SetSizeDelta({30, 8}); }},
+      {"a holder's height, its filling row's children follow", [](Panel& p) { p.framed->SetPreferredHeight(40); }},
       {"a fitted tag's text", [](Panel& p) { p.tagText->SetText("a longer tag"); }},
       {"a grid cell deactivated", [](Panel& p) { p.grid->GetChild(0)->gameObject()->SetActive(false); }},
       {"a grid cell added",
