@@ -83,15 +83,27 @@ class HandlerList {
   std::vector<Entry> entries_;
 };
 
-// As Deliver above, with the target's handlers from `list`. They are copied into `scratch`
+// Whether `target` (when given) has a component implementing Handler, as of this pass.
+template <class Handler>
+bool Heard(HandlerList<Handler>& list, const GameObject* target, std::uint64_t passGeneration) {
+  return target && !list.For(target, passGeneration).empty();
+}
+
+// As Deliver above, with the target's handlers from `list`. Several are copied into `scratch`
 // first: a handler may switch the collider off, and its list goes with it.
 template <class Handler, class Fn>
 void Deliver(HandlerList<Handler>& list, std::uint64_t passGeneration,
              std::vector<typename HandlerList<Handler>::Entry>& scratch, GameObject* target, const char* what,
              const Object* other, Fn&& call) {
-  if (!target || !target->alive() || !target->activeInHierarchy()) return;
+  if (!target) return;
+  // Most objects have no such handler: they are passed over before their life is read.
   const auto& entries = list.For(target, passGeneration);
-  if (entries.empty()) return;
+  if (entries.empty() || !target->alive() || !target->activeInHierarchy()) return;
+  if (entries.size() == 1) {
+    auto [h, comp] = entries.front();
+    if (comp && comp->alive() && (!other || other->alive())) CallGuarded(typeid(*comp), what, [&] { call(h); });
+    return;
+  }
   std::vector<typename HandlerList<Handler>::Entry> handlers = std::move(scratch);
   handlers.assign(entries.begin(), entries.end());
   for (auto [h, comp] : handlers) {

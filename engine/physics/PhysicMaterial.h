@@ -14,7 +14,28 @@ struct PhysicMaterial {
   PhysicMaterialCombine frictionCombine = PhysicMaterialCombine::Average;
   PhysicMaterialCombine bounceCombine = PhysicMaterialCombine::Average;
 
-  static float Combine(float a, PhysicMaterialCombine ma, float b, PhysicMaterialCombine mb);
+  // Inline: the step asks it for every contact point it finds.
+  static float Combine(float a, PhysicMaterialCombine ma, float b, PhysicMaterialCombine mb) {
+    PhysicMaterialCombine mode = Priority(ma) >= Priority(mb) ? ma : mb;
+    switch (mode) {
+      case PhysicMaterialCombine::Average: return (a + b) * 0.5f;
+      case PhysicMaterialCombine::Minimum: return b < a ? b : a;
+      case PhysicMaterialCombine::Multiply: return a * b;
+      case PhysicMaterialCombine::Maximum: return a < b ? b : a;
+    }
+    return (a + b) * 0.5f;
+  }
+
+ private:
+  static int Priority(PhysicMaterialCombine m) {
+    switch (m) {
+      case PhysicMaterialCombine::Average: return 0;
+      case PhysicMaterialCombine::Minimum: return 1;
+      case PhysicMaterialCombine::Multiply: return 2;
+      case PhysicMaterialCombine::Maximum: return 3;
+    }
+    return 0;
+  }
 };
 
 }  // namespace engine

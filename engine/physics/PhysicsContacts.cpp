@@ -108,7 +108,8 @@ void PhysicsContacts::Dispatch() {
       continue;
     }
     std::span<const ContactPoint> forA(points.data() + ev.pair.first, ev.pair.count);
-    DeliverCollision(ev.phase, a, Collision(b, forA, ev.pair.impulse));
+    if (HearsCollisions(a)) DeliverCollision(ev.phase, a, Collision(b, forA, ev.pair.impulse));
+    if (!HearsCollisions(b)) continue;
     mirrored_.clear();
     for (const ContactPoint& p : forA) mirrored_.push_back(ContactPoint{p.point, -p.normal, p.separation, b, a});
     DeliverCollision(ev.phase, b, Collision(a, mirrored_, -ev.pair.impulse));
@@ -116,7 +117,26 @@ void PhysicsContacts::Dispatch() {
   events_.clear();
 }
 
+// Most colliders have no handler on either object: they are passed over before the lives of the
+// two sides are read.
+bool PhysicsContacts::HearsTriggers(Collider* c) {
+  ColliderState* st = c->state();
+  if (!st) return false;
+  std::array<GameObject*, 2> targets = Targets(c);
+  return Heard(st->triggerHandlers[0], targets[0], triggerGeneration_) ||
+         Heard(st->triggerHandlers[1], targets[1], triggerGeneration_);
+}
+
+bool PhysicsContacts::HearsCollisions(Collider* c) {
+  ColliderState* st = c->state();
+  if (!st) return false;
+  std::array<GameObject*, 2> targets = Targets(c);
+  return Heard(st->collisionHandlers[0], targets[0], collisionGeneration_) ||
+         Heard(st->collisionHandlers[1], targets[1], collisionGeneration_);
+}
+
 void PhysicsContacts::DeliverTrigger(ContactPhase phase, Collider* self, Collider* other) {
+  if (!HearsTriggers(self)) return;
   if (!self->alive() || !other->alive() || !self->state()) return;
   std::array<GameObject*, 2> targets = Targets(self);
   for (std::size_t k = 0; k < targets.size(); ++k) {

@@ -32,6 +32,8 @@ class PhysicsContacts {
 
  private:
   using Tracker = ContactTracker<Collider, ContactPoint, Vector3>;
+  bool HearsTriggers(Collider* c);
+  bool HearsCollisions(Collider* c);
   void DeliverTrigger(ContactPhase phase, Collider* self, Collider* other);
   void DeliverCollision(ContactPhase phase, Collider* self, const Collision& collision);
 

@@ -108,17 +108,20 @@ bool ChildShapesMayTouch(const btCollisionShape* s0, const btCollisionShape* s1)
   return !gActive->layers().Ignores(c0->state()->layer, c1->state()->layer);
 }
 
-const PhysicMaterial& MaterialOf(const Collider* c) {
+// The material of the collider a contact's side stands for; the shape names it in nearly every case.
+const PhysicMaterial& MaterialOf(const btCollisionObjectWrapper* w, int childIndex) {
   static const PhysicMaterial kDefault;
+  const btCollisionShape* shape = w->getCollisionShape();
+  const Collider* c = shape && shape->getUserPointer()
+                          ? static_cast<const Collider*>(shape->getUserPointer())
+                          : PhysicsWorld::ColliderOf(w->getCollisionObject(), shape, childIndex);
   return c ? c->material() : kDefault;
 }
 
 bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
                       const btCollisionObjectWrapper* w1, int, int i1) {
-  const PhysicMaterial& m0 =
-      MaterialOf(PhysicsWorld::ColliderOf(w0->getCollisionObject(), w0->getCollisionShape(), i0));
-  const PhysicMaterial& m1 =
-      MaterialOf(PhysicsWorld::ColliderOf(w1->getCollisionObject(), w1->getCollisionShape(), i1));
+  const PhysicMaterial& m0 = MaterialOf(w0, i0);
+  const PhysicMaterial& m1 = MaterialOf(w1, i1);
   cp.m_combinedFriction =
       PhysicMaterial::Combine(m0.dynamicFriction, m0.frictionCombine, m1.dynamicFriction, m1.frictionCombine);
   cp.m_combinedRestitution =
@@ -141,6 +144,10 @@ btTransform BodyFrame(const Rigidbody* rb, Vector3 com) {
   Transform* t = rb->transform();
   return ToBt(t->TransformPoint(com), t->rotation());
 }
+
+// A root's world pose is its local one, read without building its matrix (the same values).
+Vector3 WorldPosition(const Transform* t) { return t->parent() ? t->position() : t->localPosition(); }
+Quaternion WorldRotation(const Transform* t) { return t->parent() ? t->rotation() : t->localRotation(); }
 
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
@@ -626,8 +633,8 @@ void PhysicsWorld::SyncBody(Rigidbody* rb) {
     if (st.inWorld) world_->refreshBroadphaseProxy(&b);
   }
   st.parent = t->parent();
-  Vector3 p = t->position();
-  Quaternion q = t->rotation();
+  Vector3 p = WorldPosition(t);
+  Quaternion q = WorldRotation(t);
   bool moved = !st.pose.Same(p, q);
   if (st.hasMovePosition || st.hasMoveRotation) {
     t->SetPositionAndRotation(st.hasMovePosition ? st.movePosition : p, st.hasMoveRotation ? st.moveRotation : q);
@@ -852,7 +859,7 @@ void PhysicsWorld::WriteBack() {
   }
   for (auto& [depth, rb] : order) {
     Transform* t = rb->transform();
-    rb->state()->pose = {t->position(), t->rotation(), true};
+    rb->state()->pose = {WorldPosition(t), WorldRotation(t), true};
   }
 }
 
