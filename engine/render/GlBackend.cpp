@@ -72,8 +72,30 @@ struct GlBackend::Impl {
     std::uint64_t version = 0;
     std::uint64_t indexVersion = 0;
     std::int64_t lastUsed = 0;
+    // The shadow pass's copy: each position (with its bones) once, the indices renumbered in the
+    // same places, so draw ranges stay valid.
+    GLuint depthVao = 0, depthVbo = 0, depthIbo = 0;
+    std::uint64_t depthVersion = 0;
   };
   std::unordered_map<std::uint64_t, GpuGeometry> geometry;
+  // A vertex of the shadow pass's copy: what moves it and nothing it does not need.
+  struct DepthVertex {
+    float position[3];
+    std::uint8_t bones[4];
+    float weights[4];
+    bool operator==(const DepthVertex& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
+  };
+  struct DepthVertexHash {
+    std::size_t operator()(const DepthVertex& v) const {
+      std::uint64_t h = 1469598103934665603ull;
+      const auto* b = reinterpret_cast<const unsigned char*>(&v);
+      for (std::size_t i = 0; i < sizeof v; ++i) h = (h ^ b[i]) * 1099511628211ull;
+      return static_cast<std::size_t>(h);
+    }
+  };
+  std::unordered_map<DepthVertex, std::uint32_t, DepthVertexHash> depthWeld;
+  std::vector<DepthVertex> depthVertices;
+  std::vector<std::uint32_t> depthIndices;
   GpuGeometry stream;    // billboards
   GpuGeometry stream2D;  // canvas batches
 
@@ -134,7 +156,7 @@ struct GlBackend::Impl {
   MeshProgram meshes[kMeshVariants];  // compiled when a draw first needs them
   struct DepthProgram {
     GLuint id = 0;
-    GLint lightViewProj = -1, model = -1, bones = -1;
+    GLint lightMvp = -1, bones = -1;
     glm::mat4 modelSet{0.0f};
     std::int64_t firstBone = -1;
   };
@@ -274,8 +296,7 @@ struct GlBackend::Impl {
   void LocateUniforms() {
     auto u = [&](GLuint p, const char* n) { return gl.GetUniformLocation(p, n); };
     for (DepthProgram& p : depths) {
-      p.lightViewProj = u(p.id, "uLightViewProj");
-      p.model = u(p.id, "uModel");
+      p.lightMvp = u(p.id, "uLightMvp");
       p.bones = u(p.id, "uBones");
     }
     flatSize = u(flatProgram, "uSize");
@@ -323,6 +344,65 @@ struct GlBackend::Impl {
     gl.DeleteBuffers(1, &g.vbo);
     gl.DeleteBuffers(1, &g.ibo);
     if (g.skinVbo) gl.DeleteBuffers(1, &g.skinVbo);
+    if (g.depthVao) {
+      if (state.vao == g.depthVao) state.vao = kNone;
+      gl.DeleteVertexArrays(1, &g.depthVao);
+      gl.DeleteBuffers(1, &g.depthVbo);
+      gl.DeleteBuffers(1, &g.depthIbo);
+    }
+  }
+
+  // The vertex array the shadow pass draws `src` from. Flat-shaded meshes repeat each position
+  // once per face around it; software GL runs the vertex stage per vertex, so the copy welds them.
+  GLuint DepthGeometry(const GeometryBuffer& src) {
+    GpuGeometry& g = Geometry(src);
+    if (g.depthVersion == src.version) return g.depthVao;
+    static_assert(sizeof(DepthVertex) == 32, "depth vertices are packed");
+    const bool skinned = src.skin.size() == src.vertices.size();
+    depthWeld.clear();
+    depthVertices.clear();
+    depthIndices.resize(src.indices.size());
+    for (std::size_t i = 0; i < src.indices.size(); ++i) {
+      std::uint32_t index = src.indices[i];
+      DepthVertex v{};
+      if (index < src.vertices.size()) {
+        const Vector3& p = src.vertices[index].position;
+        v.position[0] = p.x;
+        v.position[1] = p.y;
+        v.position[2] = p.z;
+        if (skinned) {
+          std::memcpy(v.bones, src.skin[index].bones, sizeof v.bones);
+          std::memcpy(v.weights, src.skin[index].weights, sizeof v.weights);
+        }
+      }
+      auto [it, fresh] = depthWeld.try_emplace(v, static_cast<std::uint32_t>(depthVertices.size()));
+      if (fresh) depthVertices.push_back(v);
+      depthIndices[i] = it->second;
+    }
+    if (!g.depthVao) {
+      gl.GenVertexArrays(1, &g.depthVao);
+      gl.GenBuffers(1, &g.depthVbo);
+      gl.GenBuffers(1, &g.depthIbo);
+      BindVao(g.depthVao);
+      gl.BindBuffer(GL_ARRAY_BUFFER, g.depthVbo);
+      gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.depthIbo);
+      const GLsizei stride = sizeof(DepthVertex);
+      gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DepthVertex, position)));
+      gl.VertexAttribIPointer(4, 4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(offsetof(DepthVertex, bones)));
+      gl.VertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DepthVertex, weights)));
+      gl.EnableVertexAttribArray(0);
+      gl.EnableVertexAttribArray(4);
+      gl.EnableVertexAttribArray(5);
+    } else {
+      BindVao(g.depthVao);
+      gl.BindBuffer(GL_ARRAY_BUFFER, g.depthVbo);
+    }
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(depthVertices.size() * sizeof(DepthVertex)), depthVertices.data(),
+                  GL_STATIC_DRAW);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(depthIndices.size() * sizeof(std::uint32_t)),
+                  depthIndices.data(), GL_STATIC_DRAW);
+    g.depthVersion = src.version;
+    return g.depthVao;
   }
 
   void Upload(GpuGeometry& g, const GeometryBuffer& src, GLenum usage) {
@@ -708,14 +788,11 @@ struct GlBackend::Impl {
     SetDepthTest(true);
     SetDepthMask(true);
     SetBlend(false);
-    SetCull(false);
     gl.DepthFunc(GL_LESS);
     gl.Clear(GL_DEPTH_BUFFER_BIT);
     gl.Enable(GL_POLYGON_OFFSET_FILL);
     gl.PolygonOffset(1.5f, 3.0f);
     for (DepthProgram& p : depths) {
-      UseProgram(p.id);
-      gl.UniformMatrix4fv(p.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
       p.modelSet = glm::mat4(0.0f);
       p.firstBone = -1;
     }
@@ -724,10 +801,13 @@ struct GlBackend::Impl {
       bool skinned = item.boneCount > 0 && !item.geometry->skin.empty();
       DepthProgram& p = depths[skinned ? 1 : 0];
       UseProgram(p.id);
-      BindVao(Geometry(*item.geometry).vao);
+      // A closed mesh's faces turned from the sun lie behind its lit faces in the map.
+      SetCull(item.cullBackFaces);
+      BindVao(DepthGeometry(*item.geometry));
       if (std::memcmp(&p.modelSet, &item.model.m, sizeof p.modelSet) != 0) {
         p.modelSet = item.model.m;
-        gl.UniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model.m));
+        glm::mat4 mvp = lightViewProj * item.model.m;
+        gl.UniformMatrix4fv(p.lightMvp, 1, GL_FALSE, glm::value_ptr(mvp));
       }
       if (skinned && p.firstBone != item.firstBone) {
         p.firstBone = item.firstBone;
@@ -817,6 +897,8 @@ struct GlBackend::Impl {
   void DrawItems(const CameraPass& pass) {
     for (const DrawItem& item : pass.items) {
       if (item.shadowOnly) continue;
+      // Blended with no alpha and no depth written, it would leave every pixel as it was.
+      if (item.transparent && item.tint.a <= 0.0f) continue;
       MeshProgram* program = UseMeshProgram(item);
       if (!program) continue;
       MeshProgram& p = *program;

@@ -180,21 +180,23 @@ void main() {
 }
 )";
 
+// The light's matrix comes times the model matrix, and only the position is skinned: this runs
+// for every caster's vertex on software GL's one vertex thread.
 const char* const GlShaders::kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
-uniform mat4 uLightViewProj;
-uniform mat4 uModel;
+uniform mat4 uLightMvp;
 #ifdef SKINNED
 layout(location = 4) in uvec4 aBones;
 layout(location = 5) in vec4 aWeights;
 uniform mat4 uBones[BONES];
 void main() {
-  mat4 s = mat4(1.0 - dot(aWeights, vec4(1.0))) + aWeights.x * uBones[aBones.x] + aWeights.y * uBones[aBones.y] +
-           aWeights.z * uBones[aBones.z] + aWeights.w * uBones[aBones.w];
-  gl_Position = uLightViewProj * uModel * (s * vec4(aPos, 1.0));
+  vec4 p = vec4(aPos, 1.0);
+  vec4 s = (1.0 - dot(aWeights, vec4(1.0))) * p + aWeights.x * (uBones[aBones.x] * p) + aWeights.y * (uBones[aBones.y] * p) +
+           aWeights.z * (uBones[aBones.z] * p) + aWeights.w * (uBones[aBones.w] * p);
+  gl_Position = uLightMvp * s;
 }
 #else
-void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }
+void main() { gl_Position = uLightMvp * vec4(aPos, 1.0); }
 #endif
 )";
 

@@ -176,6 +176,74 @@ TEST(GlRender, TheSunCastsSoftShadowsUnderWhatStandsInIt) {
   EXPECT_NEAR(look.At(ctx, cx, cy).r, litBefore.r, 6);
 }
 
+// The shadow pass draws its own copy of a mesh (each corner once): every sub-mesh casts its
+// own shadow, and the copy follows the mesh when its vertices change.
+TEST(GlRender, ShadowsFollowEachSubMeshAndTheMeshAsItChanges) {
+  GameTestContext ctx;
+  GlLook look(ctx);
+  SKIP_UNLESS_READY(look);
+  look.camera->transform()->SetPosition({0, 10, 0});
+  look.camera->transform()->SetEulerAngles({90, 0, 0});
+  look.Add(PrimitiveType::Plane, {0, 0, 0}, Color::white());
+  look.Sun(Vector3(-1, -1, 0).normalized(), LightShadows::Hard);
+  RenderSettings::SetAmbientLight(Color(0.3f, 0.3f, 0.3f, 1));
+  // Two flat-shaded slabs 2 up, one sub-mesh each: A at z = -2, B at z = +2, both at x = 2, so
+  // their shadows fall about x = 0.
+  auto cube = Mesh::CreatePrimitive(PrimitiveType::Cube);
+  auto slabs = [&](float bz) {
+    std::vector<Vector3> v;
+    for (float z : {-2.0f, bz}) {
+      for (Vector3 p : cube->vertices()) v.push_back(Vector3(2 + p.x * 1.2f, 2 + p.y * 0.2f, z + p.z * 1.2f));
+    }
+    return v;
+  };
+  auto mesh = std::make_shared<Mesh>();
+  mesh->SetVertices(slabs(2.0f));
+  std::vector<Vector3> normals = cube->normals();
+  normals.insert(normals.end(), cube->normals().begin(), cube->normals().end());
+  mesh->SetNormals(normals);
+  mesh->SetSubMeshCount(2);
+  std::vector<int> a = cube->GetTriangles(0), b = a;
+  for (int& i : b) i += cube->vertexCount();
+  ASSERT_TRUE(mesh->SetTriangles(a, 0));
+  ASSERT_TRUE(mesh->SetTriangles(b, 1));
+  mesh->RecalculateBounds();
+  GameObject* go = GameObject::Create("slabs");
+  go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+  auto* renderer = go->AddComponent<MeshRenderer>();
+  auto m = std::make_shared<Material>("Standard");
+  renderer->SetSharedMaterials({m, m});
+  renderer->SetReceiveShadows(false);
+  // 10 m below a camera of 60 degrees: 1 m is 64 / (10 tan 30) pixels.
+  auto row = [&](float z) { return 64 + static_cast<int>(std::lround(z * 11.085f)); };
+  Color32 open = look.At(ctx, 64, row(0));
+  EXPECT_LT(look.At(ctx, 64, row(-2)).r, open.r - 40) << "no shadow of the first sub-mesh";
+  EXPECT_LT(look.At(ctx, 64, row(2)).r, open.r - 40) << "no shadow of the second sub-mesh";
+  mesh->SetVertices(slabs(0.0f));
+  Color32 left = look.At(ctx, 64, row(2));
+  EXPECT_NEAR(left.r, open.r, 6) << "the shadow stayed where the mesh was";
+  EXPECT_LT(look.At(ctx, 64, row(0)).r, open.r - 40) << "no shadow where the mesh went";
+}
+
+// A blended draw with no alpha changes no pixel, so it is not drawn at all; a little alpha draws.
+TEST(GlRender, InvisibleBlendedDrawsAreLeftOut) {
+  GameTestContext ctx;
+  GlLook look(ctx);
+  SKIP_UNLESS_READY(look);
+  RenderSettings::SetAmbientLight(Color::white());
+  look.Add(PrimitiveType::Cube, {0, 0, 0}, Color(0.2f, 0.4f, 0.9f));
+  GameObject* veil = look.Add(PrimitiveType::Quad, {0, 0, -1}, Color(1, 0, 0, 0), {3, 3, 1});
+  Color32 seen = look.At(ctx, 64, 64);
+  int draws = look.gl().lastFrameStats().draws;
+  veil->SetActive(false);
+  EXPECT_EQ(look.At(ctx, 64, 64), seen);
+  EXPECT_EQ(look.gl().lastFrameStats().draws, draws);
+  veil->SetActive(true);
+  veil->GetComponent<MeshRenderer>()->sharedMaterial()->SetColor(Color(1, 0, 0, 0.2f));
+  EXPECT_GT(look.At(ctx, 64, 64).r, seen.r + 20);
+  EXPECT_EQ(look.gl().lastFrameStats().draws, draws + 1);
+}
+
 TEST(GlRender, EdgesAreSmoothWithMultisamplingAndWithThePostPass) {
   GameTestContext ctx;
   GlLook look(ctx);
