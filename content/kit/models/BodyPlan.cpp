@@ -218,8 +218,9 @@ BodyPlan MakeFar(BodyType type) {
   fewer(p.torso, 8, 22.5f);
   fewer(p.neck, 6, 0.0f);
   for (std::size_t s = 0; s < 2; ++s) {
-    fewer(p.arms[s], 6, 30.0f);
-    fewer(p.legs[s], 6, 30.0f);
+    // Pentagons mirrored left to right, with a face on the outside of each leg.
+    fewer(p.arms[s], 5, 90.0f);
+    fewer(p.legs[s], 5, s == 0 ? 144.0f : 36.0f);
     fewer(p.hands[s], 4, 45.0f);
     fewer(p.feet[s], 4, 45.0f);
   }

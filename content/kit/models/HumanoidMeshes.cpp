@@ -169,7 +169,7 @@ MeshPtr HumanoidMeshes::Opponent(BodyType t, bool far) {
   auto make = [t](const BodyPlan& p) {
     MeshBuilder b(5);
     b.SetSubmesh(0);
-    HumanoidParts::Skin(b, p, true, HumanoidParts::Cover::MatchUniform);
+    HumanoidParts::Skin(b, p, true, HumanoidParts::Cover::MatchUniform, true);
     HumanoidParts::Jersey(b, p, {1, -1, 2, 3});
     b.SetSubmesh(1);
     HumanoidParts::Pants(b, p);
@@ -190,7 +190,7 @@ MeshPtr HumanoidMeshes::Teammate(BodyType t, bool training, bool helmet, bool fa
   auto make = [=](const BodyPlan& p) {
     MeshBuilder b(6);
     b.SetSubmesh(0);
-    HumanoidParts::Skin(b, p, true, training ? HumanoidParts::Cover::TrainingKit : HumanoidParts::Cover::MatchUniform);
+    HumanoidParts::Skin(b, p, true, training ? HumanoidParts::Cover::TrainingKit : HumanoidParts::Cover::MatchUniform, helmet);
     HumanoidParts::Jersey(b, p, {1, 5, 2, 3}, training ? HumanoidParts::Top::TrainingShirt : HumanoidParts::Top::MatchJersey);
     b.SetSubmesh(1);
     HumanoidParts::Pants(b, p, training);

@@ -70,7 +70,7 @@ BodyTube SleeveTube(const BodyPlan& p, int side, bool pads) {
 
 }  // namespace
 
-void HumanoidParts::Skin(MeshBuilder& b, const BodyPlan& p, bool detailed, Cover cover) {
+void HumanoidParts::Skin(MeshBuilder& b, const BodyPlan& p, bool detailed, Cover cover, bool underHelmet) {
   auto plain = BodyTube::Plain({0.5f, 0.5f});
   // Under a shirt only the top of the torso stays, closing the collar under the neck, and a
   // band where the shirt's hem meets the waistband; socks and shoes hide the feet and the
@@ -82,7 +82,14 @@ void HumanoidParts::Skin(MeshBuilder& b, const BodyPlan& p, bool detailed, Cover
     p.torso.Emit(b, 6, 7, 0, plain, false, true);
   }
   p.neck.Emit(b, 0, 2, 0, plain);
-  p.head.Emit(b, 0, 5, 0, plain, true, true);
+  if (underHelmet) {
+    // The shell hides the back of the head and its crown from every side; below its rim the
+    // jaw shows all round.
+    p.head.Emit(b, 0, 1, 0, plain, true, false);
+    p.head.Emit(b, 1, 5, 0, plain, false, false, 180.0f, 360.0f);
+  } else {
+    p.head.Emit(b, 0, 5, 0, plain, true, true);
+  }
   for (int s = 0; s < 2; ++s) {
     p.arms[static_cast<std::size_t>(s)].Emit(b, 0, 6, 0, plain);
     p.hands[static_cast<std::size_t>(s)].Emit(b, 0, 3, 0, plain, true, true);
@@ -95,7 +102,8 @@ void HumanoidParts::Skin(MeshBuilder& b, const BodyPlan& p, bool detailed, Cover
   }
   if (!detailed) return;
   b.SetPaint({0.5f, 0.5f});
-  for (int s = 0; s < 2; ++s) {
+  // Thumbs are too small to see from afar.
+  for (int s = 0; s < (p.far ? 0 : 2); ++s) {
     const BodyTube& hand = p.hands[static_cast<std::size_t>(s)];
     HumanBone hb = s == 0 ? HumanBone::LeftHand : HumanBone::RightHand;
     b.SetWeights(MeshBuilder::Bone(B(hb)));

@@ -20,8 +20,9 @@ class HumanoidParts {
   // What a figure drawn as one mesh wears over its skin: the skin it covers is left out.
   enum class Cover { None, MatchUniform, TrainingKit };
 
-  // Body, head, limbs, nose and ears, in the current submesh.
-  static void Skin(MeshBuilder& b, const BodyPlan& p, bool detailed = true, Cover cover = Cover::None);
+  // Body, head, limbs, nose and ears, in the current submesh; `underHelmet`: a helmet of the
+  // same mesh covers the head.
+  static void Skin(MeshBuilder& b, const BodyPlan& p, bool detailed = true, Cover cover = Cover::None, bool underHelmet = false);
   // Eyes, brows and mouth in vertex colours.
   static void Face(MeshBuilder& b, const BodyPlan& p, engine::Color brows);
   static void Tattoos(MeshBuilder& b, const BodyPlan& p, engine::Color ink);
