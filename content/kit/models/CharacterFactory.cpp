@@ -57,7 +57,7 @@ engine::SkinnedMeshRenderer* Skinned(CharacterRig& rig, const std::string& name,
 // Figures that stand about the field in numbers draw a coarser copy from afar.
 void AddLod(CharacterRig& rig) { rig.root->AddComponent<CharacterLod>()->renderer = rig.body; }
 
-// Figures drawn as one mesh cast their shadow from a coarse outline of it.
+// Figures cast their shadow from a coarse outline of their mesh.
 void AddShadow(CharacterRig& rig) { CharacterShadow::Attach(*rig.root, *rig.body); }
 
 // The training kit shows no number.
@@ -136,6 +136,7 @@ CharacterRig CharacterFactory::Spawn(CharacterKind kind, const CharacterLook& lo
       rig.facials = Skinned(rig, "Facials", OutfitMeshes::Facials(), facials);
       rig.helmet = Rigid(head, "Helmet", HumanoidMeshes::Helmet(type), {mats.Logo(look.kit), mats.Uniform(look.kit)});
       rig.helmet->gameObject()->SetActive(look.helmet);
+      CharacterShadow::AttachDressed(rig, type);
       for (const char* category : {"hats", "glass", "necklace", "wrists", "accessories"}) {
         Transform* bone = rig.bone(OutfitMeshes::BoneOf(category));
         auto* mr = Rigid(bone, std::string("Slot_") + category, nullptr, {mats.VertexColor()});

@@ -32,7 +32,8 @@ TEST(CharacterShadow, FiguresCastTheirShadowFromAnOutlineThatFollowsWhatTheyDraw
   camera->AddComponent<engine::Camera>();
   camera->transform()->SetPosition({0, 2, -5});
   using Mode = engine::ShadowCastingMode;
-  for (CharacterKind kind : {CharacterKind::Opponent, CharacterKind::Teammate, CharacterKind::Cheerleader, CharacterKind::Coach}) {
+  for (CharacterKind kind :
+       {CharacterKind::Opponent, CharacterKind::Teammate, CharacterKind::Cheerleader, CharacterKind::Coach}) {
     SCOPED_TRACE(CharacterKindName(kind));
     CharacterRig rig = CharacterFactory::Spawn(kind);
     auto* shadow = rig.root->GetComponent<CharacterShadow>();
@@ -87,6 +88,43 @@ TEST(CharacterShadow, FiguresCastTheirShadowFromAnOutlineThatFollowsWhatTheyDraw
   EXPECT_EQ(HumanoidMeshes::ShadowCopy(*HumanoidMeshes::Body(BodyType::Athlete)), nullptr);
 }
 
+TEST(CharacterShadow, ThePlayersOutlineStandsInForHisClothesAndFollowsHisPadsAndHelmet) {
+  GameTestContext ctx;
+  using Mode = engine::ShadowCastingMode;
+  CharacterRig rig = CharacterFactory::Spawn(CharacterKind::Player);
+  auto* shadow = rig.root->GetComponent<CharacterShadow>();
+  ASSERT_NE(shadow, nullptr);
+  engine::SkinnedMeshRenderer* caster = shadow->caster;
+  auto modes = [&] {
+    std::vector<Mode> m;
+    for (engine::Renderer* r :
+         std::initializer_list<engine::Renderer*>{rig.body, rig.jersey, rig.pants, rig.shoes, rig.helmet}) {
+      m.push_back(r->shadowCastingMode());
+    }
+    return m;
+  };
+  EXPECT_EQ(caster->sharedMesh(), HumanoidMeshes::ShadowCaster(BodyType::Athlete, true, true));
+  EXPECT_EQ(modes(), std::vector<Mode>(5, Mode::Off));
+  rig.helmet->gameObject()->SetActive(false);
+  rig.jersey->SetSharedMesh(HumanoidMeshes::Jersey(BodyType::Athlete, true));
+  rig.body->SetBlendShapeWeight(0, 40.0f);
+  ctx.Frame();
+  EXPECT_EQ(caster->sharedMesh(), HumanoidMeshes::ShadowCaster(BodyType::Athlete, false, false));
+  EXPECT_EQ(modes(), (std::vector<Mode>{Mode::Off, Mode::Off, Mode::Off, Mode::Off, Mode::On}));
+  EXPECT_EQ(caster->GetBlendShapeWeight(0), 40.0f);
+  // Without a body (an outfit taken off) each piece casts its own shadow again.
+  rig.body->SetSharedMesh(nullptr);
+  ctx.Frame();
+  EXPECT_FALSE(caster->enabled());
+  EXPECT_EQ(modes(), std::vector<Mode>(5, Mode::On));
+  rig.body->SetSharedMesh(HumanoidMeshes::Body(BodyType::Athlete));
+  rig.helmet->gameObject()->SetActive(true);
+  ctx.Frame();
+  EXPECT_TRUE(caster->enabled());
+  EXPECT_EQ(caster->sharedMesh(), HumanoidMeshes::ShadowCaster(BodyType::Athlete, false, true));
+  EXPECT_EQ(modes(), std::vector<Mode>(5, Mode::Off));
+}
+
 // The outline's shadow on the ground, seen from above, against the one the full mesh casts.
 TEST(CharacterShadow, TheOutlineCastsTheShadowTheFullMeshCasts) {
   std::string error;
@@ -117,39 +155,46 @@ TEST(CharacterShadow, TheOutlineCastsTheShadowTheFullMeshCasts) {
   engine::RenderSettings::SetShadowDistance(35.0f);
   engine::RenderSettings::SetAmbientLight(engine::Color(0.3f, 0.3f, 0.3f));
 
-  CharacterRig rig = CharacterFactory::Spawn(CharacterKind::Opponent);
-  rig.root->transform()->SetEulerAngles({0, 40, 0});
-  rig.animator->SetBool("Run", true);
-  ctx.Frames(20);
-  rig.animator->SetEnabled(false);  // the same pose in both pictures
-  // Ground in shadow: still the ground's blue, but darker than where the sun falls on it.
-  auto shaded = [&] {
-    ctx.Frame();
-    auto shot = engine::Screenshot::CaptureScreen();
-    std::vector<bool> mask(kSize * kSize);
-    if (!shot) return mask;
-    engine::Color32 lit = shot->GetPixel32(2, 2);
-    for (int y = 0; y < kSize; ++y) {
-      for (int x = 0; x < kSize; ++x) {
-        engine::Color32 c = shot->GetPixel32(x, y);
-        mask[static_cast<std::size_t>(y * kSize + x)] = c.b > 2 * c.r && c.b > c.g && c.b < lit.b * 0.85f;
+  for (CharacterKind kind : {CharacterKind::Opponent, CharacterKind::Player}) {
+    SCOPED_TRACE(CharacterKindName(kind));
+    CharacterRig rig = CharacterFactory::Spawn(kind);
+    rig.root->transform()->SetEulerAngles({0, 40, 0});
+    rig.animator->SetBool("Run", true);
+    ctx.Frames(20);
+    rig.animator->SetEnabled(false);  // the same pose in both pictures
+    // Ground in shadow: still the ground's blue, but darker than where the sun falls on it.
+    auto shaded = [&] {
+      ctx.Frame();
+      auto shot = engine::Screenshot::CaptureScreen();
+      std::vector<bool> mask(kSize * kSize);
+      if (!shot) return mask;
+      engine::Color32 lit = shot->GetPixel32(2, 2);
+      for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+          engine::Color32 c = shot->GetPixel32(x, y);
+          mask[static_cast<std::size_t>(y * kSize + x)] = c.b > 2 * c.r && c.b > c.g && c.b < lit.b * 0.85f;
+        }
       }
+      return mask;
+    };
+    std::vector<bool> outline = shaded();
+    auto* shadow = rig.root->GetComponent<CharacterShadow>();
+    shadow->SetEnabled(false);
+    shadow->caster->SetEnabled(false);
+    for (auto* r : rig.root->GetComponentsInChildren<engine::Renderer>()) {
+      if (r != shadow->caster.get()) r->SetShadowCastingMode(engine::ShadowCastingMode::On);
     }
-    return mask;
-  };
-  std::vector<bool> outline = shaded();
-  auto* shadow = rig.root->GetComponent<CharacterShadow>();
-  shadow->SetEnabled(false);
-  shadow->caster->SetEnabled(false);
-  rig.body->SetShadowCastingMode(engine::ShadowCastingMode::On);
-  std::vector<bool> full = shaded();
-  int both = 0, either = 0, area = 0;
-  for (std::size_t i = 0; i < full.size(); ++i) {
-    both += full[i] && outline[i];
-    either += full[i] || outline[i];
-    area += full[i];
+    std::vector<bool> full = shaded();
+    int both = 0, either = 0, area = 0;
+    for (std::size_t i = 0; i < full.size(); ++i) {
+      both += full[i] && outline[i];
+      either += full[i] || outline[i];
+      area += full[i];
+    }
+    EXPECT_GT(area, 300) << "no shadow to compare";
+    EXPECT_GT(static_cast<float>(both), 0.85f * static_cast<float>(either)) << both << " of " << either;
+    engine::Object::Destroy(rig.root);
+    ctx.Frame();
   }
-  EXPECT_GT(area, 300) << "no shadow to compare";
-  EXPECT_GT(static_cast<float>(both), 0.85f * static_cast<float>(either)) << both << " of " << either;
   engine::RenderSystem::Get().SetBackend(nullptr);
 }
