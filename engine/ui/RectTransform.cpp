@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutQueue.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -101,9 +103,20 @@ void RectTransform::ParentRectChanged() {
 void RectTransform::DimensionsChanged() {
   LayoutQueue::NoteResized(this);
   if (!behaviours_.empty()) {
-    auto list = behaviours_;
-    for (UIBehaviour* b : list) {
-      if (b->alive()) b->OnRectTransformDimensionsChange();
+    // A copy, as a handler may add or remove components; on the stack for the usual few.
+    constexpr std::size_t kFew = 8;
+    UIBehaviour* few[kFew];
+    std::vector<UIBehaviour*> many;
+    std::size_t n = behaviours_.size();
+    UIBehaviour* const* list = few;
+    if (n <= kFew) {
+      std::copy(behaviours_.begin(), behaviours_.end(), few);
+    } else {
+      many = behaviours_;
+      list = many.data();
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      if (list[i]->alive()) list[i]->OnRectTransformDimensionsChange();
     }
   }
   for (Transform* c : children()) {

@@ -41,10 +41,15 @@ bool ParseSize(std::string_view v, float current, float& out) {
 
 class Parser {
  public:
-  Parser(float baseSize, bool bold, bool italic) : baseSize_(baseSize), baseBold_(bold), baseItalic_(italic) {}
+  Parser(float baseSize, bool bold, bool italic, RichText::Parsed& out)
+      : baseSize_(baseSize), baseBold_(bold), baseItalic_(italic), out_(out) {}
 
-  RichText::Parsed Run(std::string_view text) {
-    std::string input(text);
+  // Into `out_`, reusing its runs, so that a text no longer than the last allocates nothing.
+  void Run(std::string_view text) {
+    out_.links.clear();
+    // The text with styles put in place of their tags, copied only once a style is met.
+    std::string expanded;
+    std::string_view input = text;
     std::size_t i = 0;
     int expansions = 0;
     while (i < input.size()) {
@@ -57,7 +62,9 @@ class Parser {
           if (Tag(tag, replacement)) {
             if (!replacement.empty() && expansions < 64) {
               ++expansions;
-              input.replace(i, close - i + 1, replacement);
+              if (input.data() != expanded.data()) expanded.assign(input);
+              expanded.replace(i, close - i + 1, replacement);
+              input = expanded;
             } else {
               i = close + 1;
             }
@@ -69,7 +76,7 @@ class Parser {
       ++i;
     }
     Flush();
-    return std::move(out_);
+    out_.runs.resize(used_);
   }
 
  private:
@@ -139,32 +146,37 @@ class Parser {
 
   float currentSize() const { return sizes_.empty() ? baseSize_ : sizes_.back(); }
 
+  // The characters since the last change of look go to the run after the finished ones.
   void Append(char c) {
-    current_ += c;
+    if (!open_) {
+      if (used_ == out_.runs.size()) out_.runs.emplace_back();
+      out_.runs[used_].text.clear();
+      open_ = true;
+    }
+    out_.runs[used_].text += c;
     if (!links_.empty()) out_.links[links_.back()].text += c;
   }
 
   void Flush() {
-    if (current_.empty()) return;
-    RichText::Run run;
-    run.text = std::move(current_);
-    current_.clear();
+    if (!open_) return;
+    open_ = false;
+    RichText::Run& run = out_.runs[used_];
     run.bold = baseBold_ || bold_ > 0;
     run.italic = baseItalic_ || italic_ > 0;
     run.hasColor = !colors_.empty();
-    if (run.hasColor) run.color = colors_.back();
+    run.color = run.hasColor ? colors_.back() : Color();
     run.size = currentSize();
     run.link = links_.empty() ? -1 : links_.back();
     // Runs that look the same join up.
-    if (!out_.runs.empty()) {
-      RichText::Run& last = out_.runs.back();
+    if (used_ > 0) {
+      RichText::Run& last = out_.runs[used_ - 1];
       if (last.bold == run.bold && last.italic == run.italic && last.hasColor == run.hasColor &&
           (!run.hasColor || last.color == run.color) && last.size == run.size && last.link == run.link) {
         last.text += run.text;
         return;
       }
     }
-    out_.runs.push_back(std::move(run));
+    ++used_;
   }
 
   float baseSize_;
@@ -176,8 +188,9 @@ class Parser {
   std::vector<float> sizes_;
   std::vector<int> links_;
   std::vector<std::string> styles_;
-  std::string current_;
-  RichText::Parsed out_;
+  RichText::Parsed& out_;
+  std::size_t used_ = 0;  // runs finished
+  bool open_ = false;     // characters wait in the run after them
 };
 
 }  // namespace
@@ -189,20 +202,36 @@ std::string RichText::Parsed::PlainText() const {
 }
 
 RichText::Parsed RichText::Parse(std::string_view text, float baseSize, bool bold, bool italic) {
-  return Parser(baseSize, bold, italic).Run(text);
+  Parsed p;
+  Parse(text, baseSize, bold, italic, p);
+  return p;
+}
+
+void RichText::Parse(std::string_view text, float baseSize, bool bold, bool italic, Parsed& out) {
+  Parser(baseSize, bold, italic, out).Run(text);
 }
 
 RichText::Parsed RichText::Plain(std::string_view text, float baseSize, bool bold, bool italic) {
   Parsed p;
-  if (!text.empty()) {
-    Run run;
-    run.text = std::string(text);
-    run.bold = bold;
-    run.italic = italic;
-    run.size = baseSize;
-    p.runs.push_back(std::move(run));
-  }
+  Plain(text, baseSize, bold, italic, p);
   return p;
+}
+
+void RichText::Plain(std::string_view text, float baseSize, bool bold, bool italic, Parsed& out) {
+  out.links.clear();
+  if (text.empty()) {
+    out.runs.clear();
+    return;
+  }
+  out.runs.resize(1);
+  Run& run = out.runs[0];
+  run.text.assign(text);
+  run.bold = bold;
+  run.italic = italic;
+  run.hasColor = false;
+  run.color = Color();
+  run.size = baseSize;
+  run.link = -1;
 }
 
 void RichText::RegisterStyle(std::string name, std::string opening, std::string closing) {

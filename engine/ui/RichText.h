@@ -41,6 +41,9 @@ class RichText {
   static Parsed Parse(std::string_view text, float baseSize, bool bold = false, bool italic = false);
   // The whole text as one run, tags and all.
   static Parsed Plain(std::string_view text, float baseSize, bool bold = false, bool italic = false);
+  // The same into `out`, whose storage they reuse.
+  static void Parse(std::string_view text, float baseSize, bool bold, bool italic, Parsed& out);
+  static void Plain(std::string_view text, float baseSize, bool bold, bool italic, Parsed& out);
 
   // Styles for <style=name>, per engine. A second registration of a name replaces the first.
   static void RegisterStyle(std::string name, std::string opening, std::string closing);

@@ -83,8 +83,11 @@ std::uint64_t Text::MetricsVersion() const {
 
 const RichText::Parsed& Text::parsed() const {
   if (!run_->parsedValid_) {
-    run_->parsed_ = richText_ ? RichText::Parse(text_, fontSize_, bold(), italic())
-                        : RichText::Plain(text_, fontSize_, bold(), italic());
+    if (richText_) {
+      RichText::Parse(text_, fontSize_, bold(), italic(), run_->parsed_);
+    } else {
+      RichText::Plain(text_, fontSize_, bold(), italic(), run_->parsed_);
+    }
     run_->parsedValid_ = true;
   }
   return run_->parsed_;
@@ -118,7 +121,7 @@ const TextLayout& Text::layout() const {
 float Text::preferredWidth() const {
   std::uint64_t version = MetricsVersion();
   if (!run_->preferredWidthValid_ || version != run_->preferredMetrics_) {
-    TextLayout l;
+    TextLayout& l = run_->measure_;
     l.Build(parsed(), SettingsFor(Rect(), false, false), TextMetrics::Current());
     run_->preferredWidth_ = l.width();
     run_->preferredWidthValid_ = true;
@@ -134,7 +137,7 @@ float Text::preferredHeight() const {
   float width = wordWrapping() ? rect.width : -2.0f;
   if (run_->preferredHeightFor_ != width || version != run_->preferredMetrics_) {
     preferredWidth();
-    TextLayout l;
+    TextLayout& l = run_->measure_;
     l.Build(parsed(), SettingsFor(Rect(0, 0, rect.width, 0), wordWrapping(), false), TextMetrics::Current());
     run_->preferredHeight_ = l.height();
     run_->preferredHeightFor_ = width;

@@ -101,6 +101,7 @@ class Text : public Graphic, public ILayoutElement {
     RichText::Parsed parsed_;
     bool parsedValid_ = false;
     TextLayout layout_;
+    TextLayout measure_;  // the preferred sizes' layouts, kept for their storage
     Rect layoutRect_;
     bool layoutValid_ = false;
     std::uint64_t layoutMetrics_ = 0;

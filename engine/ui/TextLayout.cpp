@@ -7,108 +7,99 @@
 
 namespace engine {
 
-namespace {
-
-struct Pending {
-  std::vector<TextLayout::Glyph> glyphs;
-  float width = 0.0f;
-  int lastBreak = -1;    // index of the last space on the line
-  int firstChar = 0;     // the line's first character in the whole text
-  float emptySize = 0.0f;  // the size an empty line takes its height from
-};
-
-}  // namespace
-
 void TextLayout::Build(const RichText::Parsed& text, const Settings& s, const TextMetrics& metrics) {
+  // The lines are built in place, so that a text no longer than the last one allocates nothing:
+  // the glyphs of all lines one after another (a space a line breaks at leaves), and for each
+  // line the largest font size on it in `height` until the lines are placed.
   lines_.clear();
   glyphs_.clear();
   width_ = 0.0f;
   height_ = 0.0f;
   float wrapWidth = s.wrap ? s.rect.width : 0.0f;
 
-  struct RawLine {
-    std::vector<Glyph> glyphs;
-    float width = 0.0f;
-    float size = 0.0f;  // the largest font size on the line
-    int firstChar = 0;
-    int endChar = 0;
-  };
-  std::vector<RawLine> raw;
-  Pending line;
-  line.emptySize = s.baseSize;
-  auto finish = [&](std::vector<Glyph> glyphs, float width, int firstChar, int endChar, float emptySize) {
+  std::size_t lineStart = 0;
+  float lineWidth = 0.0f;
+  int lastBreak = -1;         // the last space on the line, from its start
+  int lineFirstChar = 0;      // the line's first character in the whole text
+  float emptySize = s.baseSize;  // the size an empty line takes its height from
+  auto finish = [&](std::size_t first, std::size_t count, float width, int firstChar, int endChar) {
     float size = 0.0f;
-    for (const Glyph& g : glyphs) size = std::max(size, text.runs[static_cast<std::size_t>(g.run)].size);
-    raw.push_back({std::move(glyphs), width, size > 0.0f ? size : emptySize, firstChar, endChar});
-  };
-  auto reflow = [&](Pending& p) {
-    float x = 0.0f;
-    p.lastBreak = -1;
-    for (std::size_t k = 0; k < p.glyphs.size(); ++k) {
-      p.glyphs[k].x = x;
-      x += p.glyphs[k].advance;
-      if (p.glyphs[k].code == U' ') p.lastBreak = static_cast<int>(k);
+    for (std::size_t k = first; k < first + count; ++k) {
+      size = std::max(size, text.runs[static_cast<std::size_t>(glyphs_[k].run)].size);
     }
-    p.width = x;
+    Line l;
+    l.firstGlyph = static_cast<int>(first);
+    l.glyphCount = static_cast<int>(count);
+    l.firstChar = firstChar;
+    l.endChar = endChar;
+    l.width = width;
+    l.height = size > 0.0f ? size : emptySize;
+    lines_.push_back(l);
+  };
+  auto startLine = [&](int firstChar, float size) {
+    lineStart = glyphs_.size();
+    lineWidth = 0.0f;
+    lastBreak = -1;
+    lineFirstChar = firstChar;
+    emptySize = size;
   };
 
   int index = 0;
   bool any = false;
   for (int r = 0; r < static_cast<int>(text.runs.size()); ++r) {
     const RichText::Run& run = text.runs[r];
-    for (char32_t c : Utf8::Decode(run.text)) {
+    for (std::size_t i = 0; i < run.text.size();) {
+      char32_t c = Utf8::Next(run.text, i);
       int at = index++;
       any = true;
       if (c == U'\n') {
-        finish(std::move(line.glyphs), line.width, line.firstChar, at, line.emptySize);
-        line = Pending();
-        line.firstChar = at + 1;
-        line.emptySize = run.size;
+        finish(lineStart, glyphs_.size() - lineStart, lineWidth, lineFirstChar, at);
+        startLine(at + 1, run.size);
         continue;
       }
       if (c == U'\r') continue;
       float advance = metrics.Advance(c, run.size, run.bold, run.italic) + s.characterSpacing;
-      Glyph g{c, r, at, line.width, advance};
-      if (wrapWidth > 0.0f && !line.glyphs.empty() && c != U' ' && line.width + advance > wrapWidth + 0.001f) {
-        if (line.lastBreak >= 0) {
+      Glyph g{c, r, at, lineWidth, advance};
+      if (wrapWidth > 0.0f && glyphs_.size() > lineStart && c != U' ' && lineWidth + advance > wrapWidth + 0.001f) {
+        if (lastBreak >= 0) {
           // Break at the last space; the word after it moves to the next line.
-          const Glyph& space = line.glyphs[static_cast<std::size_t>(line.lastBreak)];
-          std::vector<Glyph> head(line.glyphs.begin(), line.glyphs.begin() + line.lastBreak);
-          float headWidth = head.empty() ? 0.0f : head.back().x + head.back().advance;
-          Pending rest;
-          rest.glyphs.assign(line.glyphs.begin() + line.lastBreak + 1, line.glyphs.end());
-          rest.firstChar = space.index + 1;
-          rest.emptySize = run.size;
-          finish(std::move(head), headWidth, line.firstChar, space.index, line.emptySize);
-          line = std::move(rest);
-          reflow(line);
+          std::size_t space = lineStart + static_cast<std::size_t>(lastBreak);
+          int spaceIndex = glyphs_[space].index;
+          float headWidth = lastBreak == 0 ? 0.0f : glyphs_[space - 1].x + glyphs_[space - 1].advance;
+          finish(lineStart, static_cast<std::size_t>(lastBreak), headWidth, lineFirstChar, spaceIndex);
+          glyphs_.erase(glyphs_.begin() + static_cast<std::ptrdiff_t>(space));
+          startLine(spaceIndex + 1, run.size);
+          lineStart = space;
+          for (std::size_t k = lineStart; k < glyphs_.size(); ++k) {
+            glyphs_[k].x = lineWidth;
+            lineWidth += glyphs_[k].advance;
+            if (glyphs_[k].code == U' ') lastBreak = static_cast<int>(k - lineStart);
+          }
         } else {
-          finish(std::move(line.glyphs), line.width, line.firstChar, at, line.emptySize);
-          line = Pending();
-          line.firstChar = at;
-          line.emptySize = run.size;
+          finish(lineStart, glyphs_.size() - lineStart, lineWidth, lineFirstChar, at);
+          startLine(at, run.size);
         }
-        g.x = line.width;
+        g.x = lineWidth;
       }
-      if (c == U' ') line.lastBreak = static_cast<int>(line.glyphs.size());
-      line.glyphs.push_back(g);
-      line.width += advance;
+      if (c == U' ') lastBreak = static_cast<int>(glyphs_.size() - lineStart);
+      glyphs_.push_back(g);
+      lineWidth += advance;
     }
   }
-  if (any) finish(std::move(line.glyphs), line.width, line.firstChar, index, line.emptySize);
+  if (any) finish(lineStart, glyphs_.size() - lineStart, lineWidth, lineFirstChar, index);
 
-  for (const RawLine& l : raw) {
+  for (const Line& l : lines_) {
     width_ = std::max(width_, l.width);
-    height_ += metrics.LineHeight(l.size) * s.lineSpacing;
+    height_ += metrics.LineHeight(l.height) * s.lineSpacing;
   }
 
   // Keep the lines that fit, then place the block and each line.
   float available = s.rect.height;
   float used = 0.0f;
-  std::size_t kept = raw.size();
+  std::size_t kept = lines_.size();
   if (s.truncate) {
-    for (std::size_t k = 0; k < raw.size(); ++k) {
-      float h = metrics.LineHeight(raw[k].size) * s.lineSpacing;
+    for (std::size_t k = 0; k < lines_.size(); ++k) {
+      float h = metrics.LineHeight(lines_[k].height) * s.lineSpacing;
       if (used + h > available + 0.001f) {
         kept = k;
         break;
@@ -118,25 +109,19 @@ void TextLayout::Build(const RichText::Parsed& text, const Settings& s, const Te
   } else {
     used = height_;
   }
+  lines_.resize(kept);
+  glyphs_.resize(kept == 0 ? 0 : static_cast<std::size_t>(lines_.back().firstGlyph + lines_.back().glyphCount));
   float ha = TextAnchorFraction(s.alignment, 0);
   float va = TextAnchorFraction(s.alignment, 1);
   float top = s.rect.yMax() - (s.rect.height - used) * va;
-  for (std::size_t k = 0; k < kept; ++k) {
-    const RawLine& l = raw[k];
-    float lineHeight = metrics.LineHeight(l.size) * s.lineSpacing;
-    float fontBox = metrics.Ascent(l.size) + metrics.Descent(l.size);
-    Line out;
-    out.firstGlyph = static_cast<int>(glyphs_.size());
-    out.glyphCount = static_cast<int>(l.glyphs.size());
-    out.firstChar = l.firstChar;
-    out.endChar = l.endChar;
-    out.width = l.width;
-    out.height = lineHeight;
-    out.x = s.rect.xMin() + (s.rect.width - l.width) * ha;
-    out.top = top;
-    out.baseline = top - (lineHeight - fontBox) * 0.5f - metrics.Ascent(l.size);
-    glyphs_.insert(glyphs_.end(), l.glyphs.begin(), l.glyphs.end());
-    lines_.push_back(out);
+  for (Line& l : lines_) {
+    float size = l.height;
+    float lineHeight = metrics.LineHeight(size) * s.lineSpacing;
+    float fontBox = metrics.Ascent(size) + metrics.Descent(size);
+    l.height = lineHeight;
+    l.x = s.rect.xMin() + (s.rect.width - l.width) * ha;
+    l.top = top;
+    l.baseline = top - (lineHeight - fontBox) * 0.5f - metrics.Ascent(size);
     top -= lineHeight;
   }
 }

@@ -31,4 +31,6 @@ std::string Utf8::Encode(std::u32string_view codePoints) {
 
 std::u32string Utf8::Decode(std::string_view utf8) { return Font::DecodeUtf8(utf8); }
 
+char32_t Utf8::Next(std::string_view utf8, std::size_t& i) { return Font::NextCodepoint(utf8, i); }
+
 }  // namespace engine

@@ -11,6 +11,8 @@ class Utf8 {
   static void Append(std::string& out, char32_t codePoint);
   static std::string Encode(std::u32string_view codePoints);
   static std::u32string Decode(std::string_view utf8);
+  // The code point at `i`, moving `i` past it.
+  static char32_t Next(std::string_view utf8, std::size_t& i);
 };
 
 }  // namespace engine

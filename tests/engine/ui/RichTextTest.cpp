@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/MonospaceTextMetrics.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RichText.h"
@@ -142,4 +144,78 @@ TEST(Text, RichTextOffShowsTheTagsAndTheFontMetricsCanBeReplaced) {
   EXPECT_FLOAT_EQ(fitted->rectTransform()->rect().width, 80);
   TextMetrics::SetCurrent(nullptr);
   EXPECT_FLOAT_EQ(text->preferredWidth(), 80);
+}
+
+// A label keeps its parsed text and its layouts between changes and builds into them again: each
+// result must be what a fresh parse and a fresh layout give, whatever the one before held.
+TEST(RichText, ParsingAndLayingOutAgainIntoKeptStorageGivesAFreshResult) {
+  UiTest ui;
+  RichText::RegisterStyle("Title", "<size=32><b>", "</b></size>");
+  const char* texts[] = {
+      "Read <link=tos>the <color=#ff0000>terms</color></link> and <size=30>more</size> words that wrap here",
+      "short",
+      "",
+      "<color=red>all red</color>",
+      "two\nlines\n\nand a long last line that wraps",
+      "<style=Title>Hi</style> <i>there</i> <link=a>x</link><link=b>y</link>",
+      "a<b></b>b",
+      "Averyveryverylongwordwithoutanyspace then more",
+  };
+  MonospaceTextMetrics metrics;
+  TextLayout::Settings settings;
+  settings.rect = Rect(0, 0, 120, 50);
+  settings.wrap = true;
+  settings.truncate = true;
+  settings.baseSize = 20;
+  for (bool rich : {true, false}) {
+    RichText::Parsed kept;
+    TextLayout layout;
+    for (const char* text : texts) {
+      std::string what = std::string(text) + (rich ? " (rich)" : " (plain)");
+      RichText::Parsed fresh = rich ? RichText::Parse(text, 20, false, true) : RichText::Plain(text, 20, false, true);
+      if (rich) {
+        RichText::Parse(text, 20, false, true, kept);
+      } else {
+        RichText::Plain(text, 20, false, true, kept);
+      }
+      ASSERT_EQ(kept.runs.size(), fresh.runs.size()) << what;
+      for (std::size_t i = 0; i < fresh.runs.size(); ++i) {
+        const RichText::Run& k = kept.runs[i];
+        const RichText::Run& f = fresh.runs[i];
+        EXPECT_TRUE(k.text == f.text && k.bold == f.bold && k.italic == f.italic && k.hasColor == f.hasColor &&
+                    k.color == f.color && k.size == f.size && k.link == f.link)
+            << what << ": run " << i << " " << Describe(k) << ", fresh " << Describe(f);
+      }
+      ASSERT_EQ(kept.links.size(), fresh.links.size()) << what;
+      for (std::size_t i = 0; i < fresh.links.size(); ++i) {
+        EXPECT_EQ(kept.links[i].id, fresh.links[i].id) << what;
+        EXPECT_EQ(kept.links[i].text, fresh.links[i].text) << what;
+      }
+
+      for (bool truncate : {true, false}) {
+        settings.truncate = truncate;
+        TextLayout once;
+        once.Build(fresh, settings, metrics);
+        layout.Build(kept, settings, metrics);
+        EXPECT_EQ(layout.width(), once.width()) << what;
+        EXPECT_EQ(layout.height(), once.height()) << what;
+        ASSERT_EQ(layout.lines().size(), once.lines().size()) << what;
+        for (std::size_t i = 0; i < once.lines().size(); ++i) {
+          const TextLayout::Line& a = layout.lines()[i];
+          const TextLayout::Line& b = once.lines()[i];
+          EXPECT_TRUE(a.firstGlyph == b.firstGlyph && a.glyphCount == b.glyphCount && a.firstChar == b.firstChar &&
+                      a.endChar == b.endChar && a.width == b.width && a.height == b.height && a.x == b.x &&
+                      a.top == b.top && a.baseline == b.baseline)
+              << what << ": line " << i;
+        }
+        ASSERT_EQ(layout.glyphs().size(), once.glyphs().size()) << what;
+        for (std::size_t i = 0; i < once.glyphs().size(); ++i) {
+          const TextLayout::Glyph& a = layout.glyphs()[i];
+          const TextLayout::Glyph& b = once.glyphs()[i];
+          EXPECT_TRUE(a.code == b.code && a.run == b.run && a.index == b.index && a.x == b.x && a.advance == b.advance)
+              << what << ": glyph " << i;
+        }
+      }
+    }
+  }
 }
