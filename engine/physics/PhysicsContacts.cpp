@@ -22,6 +22,16 @@ constexpr float kContactOffset = 0.01f;
 std::array<GameObject*, 2> Targets(Collider* c) {
   return EventTargets(c, c->state() ? c->state()->body : nullptr);
 }
+
+// The collider every point of an object stands for when it holds one (null: look per point).
+Collider* SoleCollider(const btCollisionObject* o) {
+  if (o->getUserIndex() == kStandaloneCollider) return static_cast<Collider*>(o->getUserPointer());
+  if (o->getUserIndex() == kBodyCompound) {
+    BodyState* st = static_cast<Rigidbody*>(o->getUserPointer())->state();
+    if (st && st->solids.size() == 1) return st->solids.front();
+  }
+  return nullptr;
+}
 }  // namespace
 
 void PhysicsContacts::Collect(btDispatcher* dispatcher) {
@@ -54,10 +64,12 @@ void PhysicsContacts::Collect(btDispatcher* dispatcher) {
     if (!solidHeard && !((o0->getCollisionFlags() | o1->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE))
       continue;
     int used = 0;
+    Collider* sole0 = SoleCollider(o0);
+    Collider* sole1 = SoleCollider(o1);
     for (int k = 0; k < n && k < 4; ++k) {
       const btManifoldPoint& pt = m->getContactPoint(k);
-      Collider* c0 = PhysicsWorld::ColliderOf(o0, nullptr, pt.m_index0);
-      Collider* c1 = PhysicsWorld::ColliderOf(o1, nullptr, pt.m_index1);
+      Collider* c0 = sole0 ? sole0 : PhysicsWorld::ColliderOf(o0, nullptr, pt.m_index0);
+      Collider* c1 = sole1 ? sole1 : PhysicsWorld::ColliderOf(o1, nullptr, pt.m_index1);
       if (!c0 || !c1 || c0 == c1) continue;
       bool trigger = c0->isTrigger() || c1->isTrigger();
       if (!trigger && !solidHeard) continue;
