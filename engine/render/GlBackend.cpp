@@ -76,6 +76,7 @@ struct GlBackend::Impl {
     // same places, so draw ranges stay valid.
     GLuint depthVao = 0, depthVbo = 0, depthIbo = 0;
     std::uint64_t depthVersion = 0;
+    glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};  // of the vertices, at `version`
   };
   std::unordered_map<std::uint64_t, GpuGeometry> geometry;
   // A vertex of the shadow pass's copy: what moves it and nothing it does not need.
@@ -417,6 +418,12 @@ struct GlBackend::Impl {
       g.indexVersion = src.indexVersion;
       // The bones and weights change with the indices (a new mesh), not as the mesh bends.
       if (!src.skin.empty()) UploadSkin(g, src, usage);
+    }
+    g.boundsMin = g.boundsMax = src.vertices.empty() ? glm::vec3(0.0f) : glm::vec3(src.vertices[0].position.x, src.vertices[0].position.y, src.vertices[0].position.z);
+    for (const RenderVertex& v : src.vertices) {
+      glm::vec3 p(v.position.x, v.position.y, v.position.z);
+      g.boundsMin = glm::min(g.boundsMin, p);
+      g.boundsMax = glm::max(g.boundsMax, p);
     }
     g.version = src.version;
   }
@@ -822,8 +829,10 @@ struct GlBackend::Impl {
     return true;
   }
 
-  void DrawSky(const CameraPass& pass) {
-    SetDepthTest(false);
+  // Behind everything: with `behind`, only where the depth is still the cleared far plane.
+  void DrawSky(const CameraPass& pass, bool behind) {
+    SetDepthTest(behind);
+    if (behind) gl.DepthFunc(GL_LEQUAL);
     SetDepthMask(false);
     SetBlend(false);
     SetCull(false);
@@ -837,6 +846,7 @@ struct GlBackend::Impl {
     gl.Uniform3f(skyGround, g.x, g.y, g.z);
     BindVao(emptyVao);
     gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    if (behind) gl.DepthFunc(GL_LESS);
     ++stats.draws;
   }
 
@@ -854,11 +864,39 @@ struct GlBackend::Impl {
     }
   }
 
+  // False when every point of `item` looks the shadow map up outside it, where all is lit: it is
+  // drawn without the lookups then, the same picture for less work on software GL.
+  bool InShadowMap(const DrawItem& item) {
+    if (!item.geometry || item.boneCount > 0) return true;
+    const GpuGeometry& g = Geometry(*item.geometry);
+    glm::vec3 lo(0.0f), hi(0.0f);
+    for (int i = 0; i < 8; ++i) {
+      glm::vec3 corner((i & 1) ? g.boundsMax.x : g.boundsMin.x, (i & 2) ? g.boundsMax.y : g.boundsMin.y,
+                       (i & 4) ? g.boundsMax.z : g.boundsMin.z);
+      glm::vec3 w(item.model.m * glm::vec4(corner, 1.0f));
+      lo = i ? glm::min(lo, w) : w;
+      hi = i ? glm::max(hi, w) : w;
+    }
+    // The lookups are offset along the normal, and filtered over a texel.
+    lo -= glm::vec3(shadowOffset * 2.0f);
+    hi += glm::vec3(shadowOffset * 2.0f);
+    const float margin = 2.0f / kShadowSize;
+    glm::vec3 mapLo(0.0f), mapHi(0.0f);
+    for (int i = 0; i < 8; ++i) {
+      glm::vec3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+      glm::vec3 m(passToMap * glm::vec4(corner, 1.0f));
+      mapLo = i ? glm::min(mapLo, m) : m;
+      mapHi = i ? glm::max(mapHi, m) : m;
+    }
+    return mapHi.x >= -margin && mapLo.x <= 1.0f + margin && mapHi.y >= -margin && mapLo.y <= 1.0f + margin &&
+           mapHi.z >= 0.0f && mapLo.z <= 1.0f;
+  }
+
   // The mesh program for `item`, with this pass's uniforms on it; null when it cannot be made.
   MeshProgram* UseMeshProgram(const DrawItem& item) {
     const LightSetup& light = currentPass->light;
     int key = (item.boneCount > 0 && item.geometry && !item.geometry->skin.empty() ? kSkinnedBit : 0) |
-              (item.lit ? kLitBit : 0) | (item.lit && passShadows && item.receiveShadows ? kShadowsBit : 0) |
+              (item.lit ? kLitBit : 0) | (item.lit && passShadows && item.receiveShadows && InShadowMap(item) ? kShadowsBit : 0) |
               (std::clamp(light.fogMode, 0, 3) << kFogShift);
     std::string error;
     MeshProgram* variant = MeshVariant(key, error);
@@ -894,8 +932,9 @@ struct GlBackend::Impl {
     return &p;
   }
 
-  void DrawItems(const CameraPass& pass) {
-    for (const DrawItem& item : pass.items) {
+  void DrawItems(const CameraPass& pass, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const DrawItem& item = pass.items[i];
       if (item.shadowOnly) continue;
       // Blended with no alpha and no depth written, it would leave every pixel as it was.
       if (item.transparent && item.tint.a <= 0.0f) continue;
@@ -1074,14 +1113,29 @@ void GlBackend::DrawPass(const CameraPass& pass) {
     clear |= GL_DEPTH_BUFFER_BIT;
   }
   if (clear) gl.Clear(clear);
-  if (pass.clearFlags == CameraClearFlags::Skybox) m.DrawSky(pass);
+  const bool sky = pass.clearFlags == CameraClearFlags::Skybox;
+  if (pass.items.empty()) {
+    if (sky) m.DrawSky(pass, false);
+    m.SetScissor(false);
+    return;
+  }
   m.SetScissor(false);
-  if (pass.items.empty()) return;
 
   m.SetDepthTest(true);
   m.SetPassUniforms(pass, shadows, toMap, texelWorld);
   if (!pass.billboards.indices.empty()) m.Upload(m.stream, pass.billboards, GL_STREAM_DRAW);
-  m.DrawItems(pass);
+  // The sky goes after what is opaque, only where nothing was drawn: software GL shades each of
+  // its pixels, and most are hidden.
+  std::size_t opaque = 0;
+  while (opaque < pass.items.size() && !pass.items[opaque].transparent) ++opaque;
+  m.DrawItems(pass, 0, opaque);
+  if (sky) {
+    m.SetScissor(true);
+    m.DrawSky(pass, true);
+    m.SetScissor(false);
+    m.SetDepthTest(true);
+  }
+  m.DrawItems(pass, opaque, pass.items.size());
   m.SetDepthMask(true);
   m.SetBlend(false);
   m.SetCull(false);
