@@ -87,14 +87,41 @@ struct RootState {
 
 enum class WaitKind : std::uint8_t { Frames, Scaled, Unscaled, Until, While, UntilOrTimeout, FixedStep, EndOfFrame };
 
-// The suspended state of one wait, embedded in the awaiter (so in the coroutine frame). Where
-// it is linked (a timed list, a wait list, the ready queue, a token) it unlinks itself when the
-// frame is destroyed.
-class WaitNode final : public CancelListener, public ListHook<ParkTag> {
+// What the scheduler keeps of a suspended wait, embedded in the awaiter (so in the coroutine
+// frame). A wait without a token is only this (see FrameAwaiter), so that a task waiting in a
+// loop builds and tears down little; the others are a WaitNode.
+class WaitCore {
  public:
   enum class Where : std::uint8_t { None, Timed, Parked, External, Ready, Canceled };
 
-  explicit WaitNode(CancellationToken token = {}) : token(std::move(token)) {}
+  WaitCore() = default;
+  WaitCore(const WaitCore&) = delete;
+  WaitCore& operator=(const WaitCore&) = delete;
+  ~WaitCore() = default;
+
+  template <class P>
+  [[gnu::always_inline]] void Suspend(std::coroutine_handle<P> h) {
+    static_assert(std::is_base_of_v<PromiseBase, P>, "engine waits can only be awaited inside an engine::Task");
+    handle = h;
+    root = h.promise().root;
+  }
+  // Takes it out of wherever the scheduler keeps it (its frame is going).
+  void Leave();
+
+  std::coroutine_handle<> handle;
+  RootState* root = nullptr;
+  std::uint32_t slot = 0;
+  Where where = Where::None;
+  std::uint8_t queue = 0;  // which of the scheduler's lists, while Timed
+  bool full = false;  // a WaitNode, which may hold a token, an error or a park
+};
+
+// The suspended state of a wait that takes a token, parks or can end with an error. Where it
+// is linked (a timed list, a wait list, the ready queue, a token) it unlinks itself when the
+// frame is destroyed.
+class WaitNode final : public WaitCore, public CancelListener, public ListHook<ParkTag> {
+ public:
+  explicit WaitNode(CancellationToken token = {}) : token(std::move(token)) { full = true; }
   WaitNode(const WaitNode&) = delete;
   WaitNode& operator=(const WaitNode&) = delete;
   ~WaitNode() {
@@ -108,10 +135,8 @@ class WaitNode final : public CancelListener, public ListHook<ParkTag> {
     return true;
   }
   template <class P>
-  void Suspend(std::coroutine_handle<P> h) {
-    static_assert(std::is_base_of_v<PromiseBase, P>, "engine waits can only be awaited inside an engine::Task");
-    handle = h;
-    root = h.promise().root;
+  [[gnu::always_inline]] void Suspend(std::coroutine_handle<P> h) {
+    WaitCore::Suspend(h);
     if (token.CanBeCanceled()) token.state()->Link(this);
   }
   // After resumption: throws OperationCanceledException or the error the wait ended with.
@@ -123,14 +148,9 @@ class WaitNode final : public CancelListener, public ListHook<ParkTag> {
   }
   void OnCancel() override;
 
-  std::coroutine_handle<> handle;
-  RootState* root = nullptr;
   CancellationToken token;
   std::exception_ptr error;
   bool canceled = false;
-  Where where = Where::None;
-  std::uint8_t list = 0;
-  std::uint32_t slot = 0;
   WaitList* parkedOn = nullptr;
 
  private:

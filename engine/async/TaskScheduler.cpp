@@ -13,6 +13,7 @@ namespace engine {
 
 using task_detail::RootState;
 using task_detail::Scope;
+using task_detail::WaitCore;
 using task_detail::WaitKind;
 using task_detail::WaitNode;
 using Where = task_detail::WaitNode::Where;
@@ -52,6 +53,10 @@ void WaitList::WakeAll() {
   if (empty()) return;
   TaskScheduler& scheduler = TaskScheduler::Get();
   while (WaitNode* n = front()) scheduler.Wake(n, false);
+}
+
+void WaitCore::Leave() {
+  if (TaskScheduler* s = TaskScheduler::Find()) s->Unlink(this);
 }
 
 void WaitNode::Detach() {
@@ -205,15 +210,12 @@ void TaskScheduler::AddTimed(WaitNode* node, WaitKind kind, double amount, bool 
       return;
     case WaitKind::Scaled:
     case WaitKind::Unscaled:
-      node->list = kIncomingList;
-      node->slot = static_cast<std::uint32_t>(incoming_.size());
-      incoming_.push_back(
-          {(kind == WaitKind::Scaled ? t.time : t.unscaledTime) + amount, TakeSeq(), node, t.frameCount + 1, kind});
+      AddDelay(node, kind, amount);
       return;
     case WaitKind::Until:
     case WaitKind::While:
     case WaitKind::UntilOrTimeout:
-      node->list = kPredicateList;
+      node->queue = kPredicateList;
       node->slot = static_cast<std::uint32_t>(predicates_.size());
       predicates_.push_back({node, TakeSeq(), t.frameCount + 1, kind == WaitKind::UntilOrTimeout ? t.time + amount : 0.0,
                              test, context, kind});
@@ -232,21 +234,17 @@ void TaskScheduler::AddTimed(WaitNode* node, WaitKind kind, double amount, bool 
     entries.emplace_back();
   }
   entries[slot] = {node, kind, kind == WaitKind::FixedStep ? t.fixedTime : 0.0};
-  node->list = list;
+  node->queue = list;
   node->slot = static_cast<std::uint32_t>(slot);
 }
 
-void TaskScheduler::AddFrames(WaitNode* node, double count) {
-  std::vector<FrameWait>& in = frames_[framesIn_];
+void TaskScheduler::AddDelay(WaitCore* node, WaitKind kind, double seconds) {
+  const TimeState& t = engine_.time();
   node->where = Where::Timed;
-  node->list = static_cast<std::uint8_t>(kFrameList + framesIn_);
-  node->slot = static_cast<std::uint32_t>(in.size());
-  in.push_back({node, TakeSeq(), engine_.time().frameCount + (count > 1.0 ? static_cast<std::int64_t>(count) : 1)});
-}
-
-std::uint64_t TaskScheduler::TakeSeq() {
-  if (reuseSeq_ == kNoSeq) return nextSeq_++;
-  return std::exchange(reuseSeq_, kNoSeq);
+  node->queue = kIncomingList;
+  node->slot = static_cast<std::uint32_t>(incoming_.size());
+  incoming_.push_back(
+      {(kind == WaitKind::Scaled ? t.time : t.unscaledTime) + seconds, TakeSeq(), node, t.frameCount + 1, kind});
 }
 
 namespace {
@@ -262,7 +260,7 @@ void TaskScheduler::HeapPlace(std::vector<DelayWait>& heap, std::size_t index, c
 
 void TaskScheduler::HeapPush(std::uint8_t list, const DelayWait& wait) {
   std::vector<DelayWait>& heap = Heap(list);
-  wait.node->list = list;
+  wait.node->queue = list;
   std::size_t i = heap.size();
   heap.push_back(wait);
   while (i > 0) {
@@ -320,24 +318,24 @@ void TaskScheduler::Wake(WaitNode* node, bool canceled) {
   queue.push_back(node);
 }
 
-void TaskScheduler::Unlink(WaitNode* node) {
+void TaskScheduler::Unlink(WaitCore* node) {
   switch (node->where) {
     case Where::Timed:
-      switch (node->list) {
+      switch (node->queue) {
         case kFixedList:
         case kEndList:
-          timed_[node->list][node->slot].node = nullptr;
+          timed_[node->queue][node->slot].node = nullptr;
           break;
         case kFrameList:
         case kFrameList + 1:
-          frames_[node->list - kFrameList][node->slot].node = nullptr;
+          frames_[node->queue - kFrameList][node->slot].node = nullptr;
           break;
         case kIncomingList:
           incoming_[node->slot].node = nullptr;
           break;
         case kScaledHeap:
         case kUnscaledHeap:
-          HeapRemove(node->list, node->slot);
+          HeapRemove(node->queue, node->slot);
           break;
         case kPredicateList:
           predicates_[node->slot].node = nullptr;
@@ -349,16 +347,18 @@ void TaskScheduler::Unlink(WaitNode* node) {
           break;
       }
       break;
-    case Where::Ready:
+    case Where::Ready:  // only a WaitNode is woken
       ready_[node->slot] = nullptr;
       break;
     case Where::Canceled:
       canceled_[node->slot] = nullptr;
       break;
-    case Where::Parked:
-      node->parkedOn->Remove(node);
-      node->parkedOn = nullptr;
+    case Where::Parked: {
+      auto* parked = static_cast<WaitNode*>(node);
+      parked->parkedOn->Remove(parked);
+      parked->parkedOn = nullptr;
       break;
+    }
     case Where::None:
     case Where::External:
       break;
@@ -420,7 +420,7 @@ void TaskScheduler::CollectDue() {
     while (!heap.empty() && now >= heap.front().due) {
       const DelayWait e = heap.front();
       HeapRemove(list, 0);
-      e.node->list = kDueList;
+      e.node->queue = kDueList;
       e.node->slot = static_cast<std::uint32_t>(due_.size());
       due_.push_back({e.seq, e.node, 0});
     }
@@ -438,25 +438,59 @@ void TaskScheduler::CollectDue() {
   }
 }
 
+// A frame wait not yet due (begun in this frame, or counting several) goes on waiting.
+[[gnu::always_inline]] inline void TaskScheduler::ResumeFrameWait(std::vector<FrameWait>& walked, std::size_t index, std::int64_t frame) {
+  FrameWait& e = walked[index];
+  WaitCore* node = e.node;
+  if (!node) return;
+  e.node = nullptr;
+  if (frame >= e.frame) {
+    ResumeDue(node, e.seq);
+    return;
+  }
+  std::vector<FrameWait>& in = frames_[framesIn_];
+  node->queue = static_cast<std::uint8_t>(kFrameList + framesIn_);
+  node->slot = static_cast<std::uint32_t>(in.size());
+  if (!in.empty() && e.seq < in.back().seq) framesUnsorted_[framesIn_] = true;
+  in.push_back({node, e.seq, e.frame});
+}
+
+// Resume written out in full, as every wait of the resume point passes here.
+[[gnu::always_inline]] inline void TaskScheduler::ResumeDue(WaitCore* node, std::uint64_t seq) {
+  node->where = Where::None;
+  if (node->full) static_cast<WaitNode*>(node)->UnlinkToken();
+  reuseSeq_ = seq;
+  RootState* root = node->root;
+  if (root->killPending || root->scope->Dead()) {
+    Kill(root);
+  } else {
+    ++root->running;
+    node->handle.resume();
+    if (--root->running == 0 && !root->ended && (root->finished || root->killPending)) AfterResume(root);
+  }
+  reuseSeq_ = kNoSeq;
+}
+
 void TaskScheduler::RunResumePoint() {
   CollectDue();
   const std::uint8_t walk = framesIn_;
   framesIn_ ^= 1;
   std::vector<FrameWait>& walked = frames_[walk];
-  const auto bySeq = [](const FrameWait& a, const FrameWait& b) { return a.seq < b.seq; };
-  if (!std::is_sorted(walked.begin(), walked.end(), bySeq)) {
-    std::sort(walked.begin(), walked.end(), bySeq);
+  if (framesUnsorted_[walk]) {
+    framesUnsorted_[walk] = false;
+    std::sort(walked.begin(), walked.end(), [](const FrameWait& a, const FrameWait& b) { return a.seq < b.seq; });
     for (std::size_t i = 0; i < walked.size(); ++i) {
       if (walked[i].node) walked[i].node->slot = static_cast<std::uint32_t>(i);
     }
   }
   const TimeState& t = engine_.time();
+  const std::int64_t frame = t.frameCount;
   // Two lists in the order of `seq`, merged; neither grows while this runs.
   const std::size_t frameCount = walked.size();
   std::size_t f = 0;
   for (std::size_t i = 0; i < due_.size(); ++i) {
     const DueWait d = due_[i];
-    for (; f < frameCount && walked[f].seq < d.seq; ++f) ResumeFrameWait(walked, f);
+    for (; f < frameCount && walked[f].seq < d.seq; ++f) ResumeFrameWait(walked, f, frame);
     if (d.node) {
       due_[i].node = nullptr;
       ResumeDue(d.node, d.seq);
@@ -489,7 +523,7 @@ void TaskScheduler::RunResumePoint() {
     predicates_[d.predicate].node = nullptr;
     ResumeDue(node, d.seq);
   }
-  for (; f < frameCount; ++f) ResumeFrameWait(walked, f);
+  for (; f < frameCount; ++f) ResumeFrameWait(walked, f, frame);
   walked.clear();
   due_.clear();
   std::size_t out = 0;
@@ -502,29 +536,6 @@ void TaskScheduler::RunResumePoint() {
     ++out;
   }
   predicates_.resize(out);
-}
-
-// A frame wait not yet due (begun in this frame, or counting several) goes on waiting.
-void TaskScheduler::ResumeFrameWait(std::vector<FrameWait>& walked, std::size_t index) {
-  const FrameWait e = walked[index];
-  if (!e.node) return;
-  walked[index].node = nullptr;
-  if (engine_.time().frameCount >= e.frame) {
-    ResumeDue(e.node, e.seq);
-    return;
-  }
-  std::vector<FrameWait>& in = frames_[framesIn_];
-  e.node->list = static_cast<std::uint8_t>(kFrameList + framesIn_);
-  e.node->slot = static_cast<std::uint32_t>(in.size());
-  in.push_back(e);
-}
-
-void TaskScheduler::ResumeDue(WaitNode* node, std::uint64_t seq) {
-  node->where = Where::None;
-  node->UnlinkToken();
-  reuseSeq_ = seq;
-  Resume(node);
-  reuseSeq_ = kNoSeq;
 }
 
 void TaskScheduler::DrainReady() {

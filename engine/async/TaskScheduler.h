@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/async/CancellationSource.h"
@@ -41,14 +42,25 @@ class TaskScheduler final : public EngineModule {
                                                 std::shared_ptr<task_detail::Scope> scope, bool reportErrors);
   void AddTimed(task_detail::WaitNode* node, task_detail::WaitKind kind, double amount, bool (*test)(void*) = nullptr,
                 void* context = nullptr);
-  // The common case of AddTimed: `count` frames on (at least one).
-  void AddFrames(task_detail::WaitNode* node, double count);
+  // The common case of AddTimed: `count` frames on (at least one). Inline: it is on the path
+  // of every task that waits in a loop.
+  [[gnu::always_inline]] void AddFrames(task_detail::WaitCore* node, double count) {
+    std::vector<FrameWait>& in = frames_[framesIn_];
+    node->where = task_detail::WaitCore::Where::Timed;
+    node->queue = static_cast<std::uint8_t>(kFrameList + framesIn_);
+    node->slot = static_cast<std::uint32_t>(in.size());
+    const std::uint64_t seq = TakeSeq();
+    if (!in.empty() && seq < in.back().seq) framesUnsorted_[framesIn_] = true;
+    in.push_back({node, seq, engine_.time().frameCount + (count > 1.0 ? static_cast<std::int64_t>(count) : 1)});
+  }
+  // Scaled or unscaled time: `seconds` on.
+  void AddDelay(task_detail::WaitCore* node, task_detail::WaitKind kind, double seconds);
   void Park(task_detail::WaitNode* node, task_detail::WaitList& list);
   // Marks a wait as woken by something outside the scheduler (an event subscription).
   void ParkExternal(task_detail::WaitNode* node);
   // Queues a suspended wait to resume at the next task resume point; the first wake wins.
   void Wake(task_detail::WaitNode* node, bool canceled);
-  void Unlink(task_detail::WaitNode* node);
+  void Unlink(task_detail::WaitCore* node);
   void Kill(task_detail::RootState* root);
   // Ends every task of the scope, silently.
   void StopScope(const std::shared_ptr<task_detail::Scope>& scope);
@@ -68,14 +80,14 @@ class TaskScheduler final : public EngineModule {
   // order they began waiting, where a wait begun by a resumed task (the first it begins there)
   // takes the place of the wait it resumed from, so a task waiting in a loop keeps its turn.
   struct FrameWait {
-    task_detail::WaitNode* node;
+    task_detail::WaitCore* node;
     std::uint64_t seq;
     std::int64_t frame;
   };
   struct DelayWait {
     double due;
     std::uint64_t seq;
-    task_detail::WaitNode* node;
+    task_detail::WaitCore* node;
     std::int64_t frame;
     task_detail::WaitKind kind;
   };
@@ -90,10 +102,10 @@ class TaskScheduler final : public EngineModule {
   };
   struct DueWait {
     std::uint64_t seq;
-    task_detail::WaitNode* node;  // null for a predicate, read from its list when its turn comes
+    task_detail::WaitCore* node;  // null for a predicate, read from its list when its turn comes
     std::uint32_t predicate;
   };
-  // Where a wait is (WaitNode::list) while it is Timed.
+  // Where a wait is (WaitCore::queue) while it is Timed.
   enum : std::uint8_t {
     kFixedList = 0,
     kEndList = 1,
@@ -112,9 +124,12 @@ class TaskScheduler final : public EngineModule {
   void RunTimed(std::uint8_t list);
   void RunResumePoint();
   void CollectDue();
-  void ResumeFrameWait(std::vector<FrameWait>& walked, std::size_t index);
-  void ResumeDue(task_detail::WaitNode* node, std::uint64_t seq);
-  std::uint64_t TakeSeq();
+  void ResumeFrameWait(std::vector<FrameWait>& walked, std::size_t index, std::int64_t frame);
+  void ResumeDue(task_detail::WaitCore* node, std::uint64_t seq);
+  [[gnu::always_inline]] std::uint64_t TakeSeq() {
+    if (reuseSeq_ == kNoSeq) return nextSeq_++;
+    return std::exchange(reuseSeq_, kNoSeq);
+  }
   std::vector<DelayWait>& Heap(std::uint8_t list) { return list == kScaledHeap ? scaled_ : unscaled_; }
   void HeapPush(std::uint8_t list, const DelayWait& wait);
   void HeapRemove(std::uint8_t list, std::size_t index);
@@ -141,6 +156,7 @@ class TaskScheduler final : public EngineModule {
   // in place while new ones go to the other, so a wait keeps the slot it was given.
   std::vector<FrameWait> frames_[2];
   std::uint8_t framesIn_ = 0;
+  bool framesUnsorted_[2] = {false, false};  // out of `seq` order (a wait that kept its place)
   // Delays wait here from the frame they began in until the next pass, then in a heap of due
   // times (ties broken by `seq`) for their kind of time.
   std::vector<DelayWait> incoming_, incomingWalked_, scaled_, unscaled_;

@@ -14,10 +14,39 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/DelayType.h"
 #include "engine/async/TaskInternals.h"
+#include "engine/async/TaskScheduler.h"
 
 namespace engine {
 
 namespace task_detail {
+
+// A frame wait or a delay without a token: nothing can cancel it or fail it, so it is only the
+// scheduler's part of a wait and its resumption checks nothing.
+class PlainTimedAwaiter {
+ public:
+  PlainTimedAwaiter(WaitKind kind, double amount) : amount_(amount), kind_(kind) {}
+  PlainTimedAwaiter(const PlainTimedAwaiter&) = delete;
+  PlainTimedAwaiter& operator=(const PlainTimedAwaiter&) = delete;
+  ~PlainTimedAwaiter() {
+    if (core_.where != WaitCore::Where::None) core_.Leave();
+  }
+  bool await_ready() const noexcept { return false; }
+  template <class P>
+  [[gnu::always_inline]] void await_suspend(std::coroutine_handle<P> h) {
+    core_.Suspend(h);
+    if (kind_ == WaitKind::Frames) {
+      TaskScheduler::Get().AddFrames(&core_, amount_);
+    } else {
+      TaskScheduler::Get().AddDelay(&core_, kind_, amount_);
+    }
+  }
+  void await_resume() const noexcept {}
+
+ private:
+  WaitCore core_;
+  double amount_;
+  WaitKind kind_;
+};
 
 class TimedAwaiter {
  public:
@@ -25,16 +54,20 @@ class TimedAwaiter {
       : node_(std::move(token)), amount_(amount), kind_(kind) {}
   bool await_ready() { return node_.CanceledBeforeStart(); }
   template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
+  [[gnu::always_inline]] void await_suspend(std::coroutine_handle<P> h) {
     SuspendWith(h, nullptr, nullptr);
   }
   void await_resume() { node_.ThrowIfFailed(); }
 
  protected:
   template <class P>
-  void SuspendWith(std::coroutine_handle<P> h, bool (*test)(void*), void* context) {
+  [[gnu::always_inline]] void SuspendWith(std::coroutine_handle<P> h, bool (*test)(void*), void* context) {
     node_.Suspend(h);
-    Add(test, context);
+    if (kind_ == WaitKind::Frames) {
+      TaskScheduler::Get().AddFrames(&node_, amount_);
+    } else {
+      Add(test, context);
+    }
   }
 
  private:
@@ -91,20 +124,33 @@ class BoundedPredicateAwaiter : public TimedAwaiter {
 }  // namespace task_detail
 
 // `seconds` of scaled game time (stops at time scale 0).
-inline task_detail::TimedAwaiter Delay(float seconds, CancellationToken token = {}) {
+inline task_detail::PlainTimedAwaiter Delay(float seconds) {
+  return task_detail::PlainTimedAwaiter(task_detail::WaitKind::Scaled, seconds);
+}
+inline task_detail::TimedAwaiter Delay(float seconds, CancellationToken token) {
   return task_detail::TimedAwaiter(task_detail::WaitKind::Scaled, seconds, std::move(token));
 }
-inline task_detail::TimedAwaiter Delay(float seconds, DelayType type, CancellationToken token = {}) {
+inline task_detail::PlainTimedAwaiter Delay(float seconds, DelayType type) {
+  return task_detail::PlainTimedAwaiter(
+      type == DelayType::Scaled ? task_detail::WaitKind::Scaled : task_detail::WaitKind::Unscaled, seconds);
+}
+inline task_detail::TimedAwaiter Delay(float seconds, DelayType type, CancellationToken token) {
   return task_detail::TimedAwaiter(type == DelayType::Scaled ? task_detail::WaitKind::Scaled
                                                              : task_detail::WaitKind::Unscaled,
                                    seconds, std::move(token));
 }
 // The next frame's task resume point.
-inline task_detail::TimedAwaiter NextFrame(CancellationToken token = {}) {
+inline task_detail::PlainTimedAwaiter NextFrame() {
+  return task_detail::PlainTimedAwaiter(task_detail::WaitKind::Frames, 1.0);
+}
+inline task_detail::TimedAwaiter NextFrame(CancellationToken token) {
   return task_detail::TimedAwaiter(task_detail::WaitKind::Frames, 1.0, std::move(token));
 }
 // `count` frames on (at least one).
-inline task_detail::TimedAwaiter Frames(int count, CancellationToken token = {}) {
+inline task_detail::PlainTimedAwaiter Frames(int count) {
+  return task_detail::PlainTimedAwaiter(task_detail::WaitKind::Frames, count);
+}
+inline task_detail::TimedAwaiter Frames(int count, CancellationToken token) {
   return task_detail::TimedAwaiter(task_detail::WaitKind::Frames, count, std::move(token));
 }
 // The end of this frame, after rendering.
