@@ -11,7 +11,7 @@
 
 namespace engine {
 
-LayoutQueue* LayoutQueue::recording_ = nullptr;
+std::vector<RectTransform*>* LayoutQueue::recording_ = nullptr;
 std::uint32_t LayoutQueue::epoch_ = 0;
 
 namespace {
@@ -163,7 +163,7 @@ void LayoutQueue::Calculate(int axis) {
 
 void LayoutQueue::Control(int axis) {
   Mark mark = axis == 0 ? kSetH : kSetV;
-  recording_ = this;
+  std::vector<RectTransform*>* was = Record(&resized_);
   while (!heap_.empty()) {
     Entry e = Pop(mark, false);
     if (!e.rect->alive() || !(e.reach & kControl) || !LayoutRebuilder::ControlsLayout(e.rect)) continue;
@@ -195,9 +195,8 @@ void LayoutQueue::Control(int axis) {
     }
   }
   resized_.clear();
-  recording_ = nullptr;
+  Record(was);
 }
 
-void LayoutQueue::Resized(RectTransform* rect) { resized_.push_back(rect); }
 
 }  // namespace engine

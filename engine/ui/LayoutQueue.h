@@ -41,9 +41,17 @@ class LayoutQueue {
   // A whole rebuild read `rect` along an axis without remembering it: the next change of it
   // counts as a change.
   static void Forget(RectTransform* rect, int axis);
-  // Heard from every rectangle whose size changed; counts only while an update sets layout.
+  // Heard from every rectangle whose size changed; counts only while layout is set (an update's,
+  // or a whole rebuild's that records).
   static void NoteResized(RectTransform* rect) {
-    if (recording_) recording_->Resized(rect);
+    if (recording_) recording_->push_back(rect);
+  }
+  // Records the rectangles resized from now on into `into` (null: none); returns the recording
+  // this one replaces.
+  static std::vector<RectTransform*>* Record(std::vector<RectTransform*>* into) {
+    std::vector<RectTransform*>* was = recording_;
+    recording_ = into;
+    return was;
   }
 
  private:
@@ -68,9 +76,7 @@ class LayoutQueue {
   void Push(Entry entry, Mark mark, bool deepestFirst);
   // Takes the next element of a pass, with what reaches it.
   Entry Pop(Mark mark, bool deepestFirst);
-  void Resized(RectTransform* rect);
-
-  static LayoutQueue* recording_;
+  static std::vector<RectTransform*>* recording_;
   static std::uint32_t epoch_;
 
   std::vector<Ref<RectTransform>> pending_;

@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
@@ -85,6 +87,15 @@ void PerformControl(RectTransform* rect, int axis) {
   for (Transform* child : rect->children()) PerformControl(dynamic_cast<RectTransform*>(child), axis);
 }
 
+// Whether the controlling walk from `root` reaches `rect`.
+bool ControlReaches(const RectTransform* root, const RectTransform* rect) {
+  const RectTransform* t = rect;
+  for (; t && t != root; t = t->parentRectTransform()) {
+    if (!LayoutRebuilder::ControlsLayout(t)) return false;
+  }
+  return t == root && LayoutRebuilder::ControlsLayout(root);
+}
+
 }  // namespace
 
 namespace {
@@ -109,11 +120,27 @@ void LayoutRebuilder::Rebuild(RectTransform* root) {
   UiModule& m = UiModule::Get();
   bool was = m.rebuildingLayout();
   m.SetRebuildingLayout(true);
+  // What the rebuild resizes, after what an update or rebuild around it recorded (which goes on
+  // with it); kept between rebuilds, as a rebuild must allocate nothing.
+  static std::vector<RectTransform*> kept;
+  std::vector<RectTransform*>* outer = LayoutQueue::Record(nullptr);
+  std::vector<RectTransform*>& resized = outer ? *outer : kept;
+  if (!outer) kept.clear();
+  const std::size_t from = resized.size();
+  LayoutQueue::Record(&resized);
   for (int axis = 0; axis < 2; ++axis) {
     PerformCalculation(root, axis, root);
     PerformControl(root, axis);
   }
+  LayoutQueue::Record(outer);
   m.SetRebuildingLayout(was);
+  // A layout of its own that the rebuild resized past its walks lays out at the next update, as
+  // its mark would have had it not waited for the rebuild to end.
+  for (std::size_t i = from; i < resized.size(); ++i) {
+    RectTransform* x = resized[i];
+    if (x->alive() && ControlsLayout(x) && !ControlReaches(root, x)) m.QueueLayoutRebuild(x);
+  }
+  if (!outer) kept.clear();
   // A root inside a group: the group has not seen what the rebuild did to the root's sizes.
   if (RectTransform* parent = root->parentRectTransform(); parent && HasLayoutGroup(parent)) {
     m.QueueLayoutRebuild(root);

@@ -219,6 +219,11 @@ TEST(LayoutQueue, AChangeLaysOutWhatAWholeRebuildWould) {
        [](Panel& p) { p.spacer->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}); }, false},
       {"a plain rectangle's pivot in a row", [](Panel& p) { p.spacer->SetPivot({0, 0}); }},
       {"a plain rectangle resized in a row that places it", [](Panel& p) { p.looseSpacer->SetSizeDelta({30, 8}); }},
+      {"the panel's width, rebuilt at once",
+       [](Panel& p) {
+         p.panel->SetSizeDelta({190, p.panel->sizeDelta().y});
+         LayoutRebuilder::ForceRebuildLayoutImmediate(p.panel);
+       }},
       {"a holder's height, its filling row's children follow", [](Panel& p) { p.framed->SetPreferredHeight(40); }},
       {"a fitted tag's text", [](Panel& p) { p.tagText->SetText("a longer tag"); }},
       {"a grid cell deactivated", [](Panel& p) { p.grid->GetChild(0)->gameObject()->SetActive(false); }},
