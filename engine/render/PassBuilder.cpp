@@ -272,6 +272,10 @@ void PassBuilder::Build(Camera& camera, bool overlay, RenderTexture* target, int
     return true;
   };
   const float shadowReach = light.sunShadows ? light.shadowDistance * 2.0f : 0.0f;
+  // Outside the view, a box still casts while its shadow can reach into it.
+  auto castsInReach = [&](const Bounds& b) {
+    return shadowReach > 0.0f && Vector3::Distance(b.center, pass.cameraPosition) <= shadowReach + b.extents.magnitude();
+  };
   auto distanceTo = [&](Vector3 p) { return Vector3::Dot(p - pass.cameraPosition, camForward); };
 
   // Sub-mesh n drawn with material slot n.
@@ -310,10 +314,7 @@ void PassBuilder::Build(Camera& camera, bool overlay, RenderTexture* target, int
       if (!mesh || mats.empty()) continue;
       Bounds box = mr->bounds();
       bool visible = inView(box);
-      if (!visible && (shadowReach <= 0.0f || Vector3::Distance(box.center, pass.cameraPosition) >
-                                                    shadowReach + box.extents.magnitude())) {
-        continue;
-      }
+      if (!visible && !castsInReach(box)) continue;
       const GeometryBuffer& g = cache.Get(static_cast<std::uint64_t>(mesh->GetInstanceID()), mesh->version(), *mesh, nullptr, nullptr);
       addSubmeshes(*renderer, g, *mesh, visible);
     } else if (auto* sr = dynamic_cast<SkinnedMeshRenderer*>(renderer)) {
@@ -321,13 +322,19 @@ void PassBuilder::Build(Camera& camera, bool overlay, RenderTexture* target, int
       if (!mesh || mats.empty()) continue;
       const GeometryBuffer* g;
       auto id = static_cast<std::uint64_t>(sr->GetInstanceID());
+      bool visible = true;
+      if (sr->skinning()) {
+        Bounds box = TransformBounds(sr->transform()->localToWorldMatrix(), sr->skinnedBounds());
+        visible = inView(box);
+        if (!visible && !castsInReach(box)) continue;
+      }
       if (sr->skinning() && mesh->bindposes().size() <= kMaxDrawBones) {
         // The bones move the vertices as they are drawn: only the blend shapes are applied here.
         g = &cache.Get(id, sr->shapeVersion(), *mesh, &sr->shapedVertices(), &sr->shapedNormals(), true);
         const auto& skin = sr->skinMatrices();
         auto first = static_cast<std::uint32_t>(pass.bones.size());
         pass.bones.insert(pass.bones.end(), skin.begin(), skin.end());
-        addSubmeshes(*renderer, *g, *mesh, true, first, static_cast<std::uint32_t>(skin.size()));
+        addSubmeshes(*renderer, *g, *mesh, visible, first, static_cast<std::uint32_t>(skin.size()));
         continue;
       }
       if (sr->deformed()) {
@@ -335,7 +342,7 @@ void PassBuilder::Build(Camera& camera, bool overlay, RenderTexture* target, int
       } else {
         g = &cache.Get(static_cast<std::uint64_t>(mesh->GetInstanceID()), mesh->version(), *mesh, nullptr, nullptr);
       }
-      addSubmeshes(*renderer, *g, *mesh, true);
+      addSubmeshes(*renderer, *g, *mesh, visible);
     } else if (auto* sp = dynamic_cast<SpriteRenderer*>(renderer)) {
       const Sprite* sprite = sp->sprite().get();
       if (!sprite) continue;

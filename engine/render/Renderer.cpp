@@ -39,9 +39,9 @@ std::shared_ptr<Material> Renderer::material() {
   return list.empty() ? nullptr : list[0];
 }
 
-Bounds Renderer::bounds() const {
-  Bounds local = localBounds();
-  const Matrix4x4& m = transform()->localToWorldMatrix();
+Bounds Renderer::bounds() const { return TransformBounds(transform()->localToWorldMatrix(), localBounds()); }
+
+Bounds TransformBounds(const Matrix4x4& m, const Bounds& local) {
   Vector3 c = m.MultiplyPoint3x4(local.center);
   Vector3 e = local.extents;
   Vector3 ax = m.MultiplyVector({e.x, 0, 0}), ay = m.MultiplyVector({0, e.y, 0}), az = m.MultiplyVector({0, 0, e.z});

@@ -61,4 +61,7 @@ class Renderer : public Behaviour {
   bool receiveShadows_ = true;
 };
 
+// The axis-aligned box round `local` carried by `m`.
+Bounds TransformBounds(const Matrix4x4& m, const Bounds& local);
+
 }  // namespace engine

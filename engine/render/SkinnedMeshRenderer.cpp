@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -177,6 +178,61 @@ const std::vector<Matrix4x4>& SkinnedMeshRenderer::skinMatrices() const {
     run_->skinValid_ = false;
   }
   return run_->skin_;
+}
+
+Bounds SkinnedMeshRenderer::skinnedBounds() const {
+  if (!mesh_) return Bounds();
+  if (!skinning()) return localBounds();
+  Reshape();
+  const auto& skin = skinMatrices();
+  const auto& verts = run_->shapedVertices_;
+  const auto& bw = mesh_->boneWeights();
+  const int bones = static_cast<int>(skin.size());
+  constexpr float kHuge = std::numeric_limits<float>::max();
+  if (run_->boxesShape_ != run_->shapeVersion_ || run_->boneBoxes_.size() != skin.size() * 2) {
+    run_->boneBoxes_.assign(skin.size() * 2, Vector3());
+    for (std::size_t b = 0; b < skin.size(); ++b) {
+      run_->boneBoxes_[2 * b] = Vector3(kHuge, kHuge, kHuge);
+      run_->boneBoxes_[2 * b + 1] = Vector3(-kHuge, -kHuge, -kHuge);
+    }
+    run_->fixedMin_ = Vector3(kHuge, kHuge, kHuge);
+    run_->fixedMax_ = Vector3(-kHuge, -kHuge, -kHuge);
+    for (std::size_t v = 0; v < verts.size(); ++v) {
+      bool moved = false;
+      if (v < bw.size()) {
+        for (int s = 0; s < 4; ++s) {
+          int b = bw[v].boneIndex(s);
+          if (bw[v].weight(s) <= 0.0f || b < 0 || b >= bones) continue;
+          auto i = static_cast<std::size_t>(b);
+          run_->boneBoxes_[2 * i] = Vector3::Min(run_->boneBoxes_[2 * i], verts[v]);
+          run_->boneBoxes_[2 * i + 1] = Vector3::Max(run_->boneBoxes_[2 * i + 1], verts[v]);
+          moved = true;
+        }
+      }
+      if (!moved) {
+        run_->fixedMin_ = Vector3::Min(run_->fixedMin_, verts[v]);
+        run_->fixedMax_ = Vector3::Max(run_->fixedMax_, verts[v]);
+      }
+    }
+    run_->boxesShape_ = run_->shapeVersion_;
+  }
+  // A skinned vertex is a weighted mean of where its bones carry it, so it lies in the box round
+  // the carried boxes of its bones.
+  Vector3 mn = run_->fixedMin_, mx = run_->fixedMax_;
+  for (std::size_t b = 0; b < skin.size(); ++b) {
+    const Vector3& lo = run_->boneBoxes_[2 * b];
+    const Vector3& hi = run_->boneBoxes_[2 * b + 1];
+    if (lo.x > hi.x) continue;
+    Bounds box;
+    box.SetMinMax(lo, hi);
+    Bounds carried = TransformBounds(skin[b], box);
+    mn = Vector3::Min(mn, carried.min());
+    mx = Vector3::Max(mx, carried.max());
+  }
+  if (mn.x > mx.x) return mesh_->bounds();
+  Bounds out;
+  out.SetMinMax(mn, mx);
+  return out;
 }
 
 std::uint64_t SkinnedMeshRenderer::deformVersion() const {

@@ -55,6 +55,10 @@ class SkinnedMeshRenderer : public Renderer {
   const std::vector<Matrix4x4>& skinMatrices() const;
 
   Bounds localBounds() const override;
+  // A box in this renderer's space that holds the skinned mesh as the bones hold it now, without
+  // skinning a vertex: each bone's box of the vertices it moves, carried by that bone. Looser than
+  // localBounds(), cheap enough for every frame's culling.
+  Bounds skinnedBounds() const;
 
   void OnCloned(const CloneMap& map) override;
 
@@ -85,6 +89,11 @@ class SkinnedMeshRenderer : public Renderer {
     std::vector<Vector3> shapedNormals_;
     std::vector<Matrix4x4> skin_;
     bool skinValid_ = false;
+    // Per bone, the shaped vertices it moves (min, max; empty when min > max), and the vertices no
+    // bone moves; made from shape version boxesShape_.
+    std::uint64_t boxesShape_ = 0;
+    std::vector<Vector3> boneBoxes_;
+    Vector3 fixedMin_, fixedMax_;
   };
   mutable Transient<Runtime> run_;
   // Blend shapes applied, before skinning.

@@ -147,6 +147,15 @@ TEST(SkinnedMeshRenderer, BonesBendTheSkinnedMeshByTheirWeights) {
   // Half on each bone: halfway between (1, 1) where the lower bone keeps it and (0, 2).
   duz::test::ExpectNear(smr->deformedVertices()[2], {0.5f, 1.5f, 0});
   EXPECT_NEAR(smr->localBounds().min().x, -1.0f, 1e-4f);
+  auto holdsEveryVertex = [&](const SkinnedMeshRenderer& r) {
+    Bounds box = r.skinnedBounds();
+    box.Expand(1e-4f);
+    for (const Vector3& v : r.deformedVertices()) {
+      if (!box.Contains(v)) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(holdsEveryVertex(*smr));
 
   // Moving the whole model moves bones and renderer together: nothing bends.
   root->transform()->SetPosition({5, 0, 0});
@@ -167,4 +176,11 @@ TEST(SkinnedMeshRenderer, BonesBendTheSkinnedMeshByTheirWeights) {
   smr->SetSharedMesh(mesh);
   smr->SetBlendShapeWeight(0, 100);
   duz::test::ExpectNear(smr->deformedVertices()[1], {-1, 3, 0});
+  EXPECT_TRUE(holdsEveryVertex(*smr));
+  for (float angle : {-150.0f, -45.0f, 30.0f, 120.0f}) {
+    lower->transform()->SetLocalRotation(Quaternion::Euler(angle, 0, 0));
+    upper->transform()->SetLocalRotation(Quaternion::Euler(0, angle, 45));
+    upper->transform()->SetLocalScale({1, 2, 1});
+    EXPECT_TRUE(holdsEveryVertex(*smr)) << angle;
+  }
 }

@@ -2,9 +2,11 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PassBuilder.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/support/GameTestContext.h"
 
 using namespace engine;
@@ -40,4 +42,35 @@ TEST(PassBuilder, MeshesOutsideTheViewAreNotDrawnButStillCastTheirShadows) {
   }
   EXPECT_EQ(shadowOnly, 1);
   (void)front;
+}
+
+// A skinned mesh is drawn where its bones carry it, wherever its own object stands.
+TEST(PassBuilder, SkinnedMeshesAreCulledWhereTheirBonesCarryThem) {
+  GameTestContext ctx;
+  Camera* camera = ctx.Create("Camera")->AddComponent<Camera>();
+  camera->transform()->SetPosition({0, 0, -5});
+  GameObject* bone = ctx.Create("bone");
+  auto* skin = ctx.Create("skin")->AddComponent<SkinnedMeshRenderer>();
+  skin->transform()->SetPosition({0, 0, -12});  // behind the camera
+  auto mesh = std::make_shared<Mesh>("tri");
+  mesh->SetVertices({{0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0}});
+  mesh->SetTriangles({0, 1, 2});
+  BoneWeight w;
+  w.Set(0, 0, 1.0f);
+  mesh->SetBoneWeights({w, w, w});
+  mesh->SetBindposes({Matrix4x4::identity()});
+  skin->SetSharedMesh(mesh);
+  skin->SetBones({bone->transform()});
+  skin->SetSharedMaterials({std::make_shared<Material>("m")});
+
+  struct Case {
+    Vector3 bone;
+    std::size_t drawn;
+  };
+  for (const Case& c : {Case{{0, 0, 0}, 1u}, Case{{0, 0, -12}, 0u}, Case{{40, 0, 0}, 0u}, Case{{1, 1, 3}, 1u}}) {
+    bone->transform()->SetPosition(c.bone);
+    CameraPass pass;
+    PassBuilder::Build(*camera, false, nullptr, 540, 960, pass);
+    EXPECT_EQ(pass.items.size(), c.drawn) << c.bone.x << " " << c.bone.y << " " << c.bone.z;
+  }
 }
