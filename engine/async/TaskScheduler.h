@@ -44,14 +44,17 @@ class TaskScheduler final : public EngineModule {
                 void* context = nullptr);
   // The common case of AddTimed: `count` frames on (at least one). Inline: it is on the path
   // of every task that waits in a loop.
-  [[gnu::always_inline]] void AddFrames(task_detail::WaitCore* node, double count) {
+  void AddFrames(task_detail::WaitCore* node, double count) {
+    AddFrames(node, count > 1.0 ? static_cast<std::int64_t>(count) : 1);
+  }
+  [[gnu::always_inline]] void AddFrames(task_detail::WaitCore* node, std::int64_t count) {
     std::vector<FrameWait>& in = frames_[framesIn_];
     node->where = task_detail::WaitCore::Where::Timed;
     node->queue = static_cast<std::uint8_t>(kFrameList + framesIn_);
     node->slot = static_cast<std::uint32_t>(in.size());
     const std::uint64_t seq = TakeSeq();
     if (!in.empty() && seq < in.back().seq) framesUnsorted_[framesIn_] = true;
-    in.push_back({node, seq, engine_.time().frameCount + (count > 1.0 ? static_cast<std::int64_t>(count) : 1)});
+    in.push_back({node, seq, engine_.time().frameCount + count});
   }
   // Scaled or unscaled time: `seconds` on.
   void AddDelay(task_detail::WaitCore* node, task_detail::WaitKind kind, double seconds);

@@ -9,6 +9,7 @@
 // and FixedStep() after the physics of the next fixed step (the next frame's first step, or,
 // for a wait begun inside a fixed step, the step after it).
 
+#include <cstdint>
 #include <utility>
 
 #include "engine/async/CancellationToken.h"
@@ -24,7 +25,8 @@ namespace task_detail {
 // scheduler's part of a wait and its resumption checks nothing.
 class PlainTimedAwaiter {
  public:
-  PlainTimedAwaiter(WaitKind kind, double amount) : amount_(amount), kind_(kind) {}
+  PlainTimedAwaiter(WaitKind kind, double amount)
+      : amount_(amount), frames_(amount > 1.0 ? static_cast<std::int64_t>(amount) : 1), kind_(kind) {}
   PlainTimedAwaiter(const PlainTimedAwaiter&) = delete;
   PlainTimedAwaiter& operator=(const PlainTimedAwaiter&) = delete;
   ~PlainTimedAwaiter() {
@@ -35,7 +37,7 @@ class PlainTimedAwaiter {
   [[gnu::always_inline]] void await_suspend(std::coroutine_handle<P> h) {
     core_.Suspend(h);
     if (kind_ == WaitKind::Frames) {
-      TaskScheduler::Get().AddFrames(&core_, amount_);
+      TaskScheduler::Get().AddFrames(&core_, frames_);
     } else {
       TaskScheduler::Get().AddDelay(&core_, kind_, amount_);
     }
@@ -45,6 +47,7 @@ class PlainTimedAwaiter {
  private:
   WaitCore core_;
   double amount_;
+  std::int64_t frames_;  // at least one
   WaitKind kind_;
 };
 
