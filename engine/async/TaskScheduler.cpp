@@ -422,7 +422,7 @@ void TaskScheduler::CollectDue() {
       HeapRemove(list, 0);
       e.node->queue = kDueList;
       e.node->slot = static_cast<std::uint32_t>(due_.size());
-      due_.push_back({e.seq, e.node, 0});
+      due_.push_back({e.seq, e.node, kNotAPredicate});
     }
   }
   for (std::size_t i = 0; i < predicates_.size(); ++i) {
@@ -489,13 +489,15 @@ void TaskScheduler::RunResumePoint() {
   const std::size_t frameCount = walked.size();
   std::size_t f = 0;
   for (std::size_t i = 0; i < due_.size(); ++i) {
+    // Read again after the frame waits before it resumed: one of them may have ended its task.
+    for (const std::uint64_t seq = due_[i].seq; f < frameCount && walked[f].seq < seq; ++f) ResumeFrameWait(walked, f, frame);
     const DueWait d = due_[i];
-    for (; f < frameCount && walked[f].seq < d.seq; ++f) ResumeFrameWait(walked, f, frame);
     if (d.node) {
       due_[i].node = nullptr;
       ResumeDue(d.node, d.seq);
       continue;
     }
+    if (d.predicate == kNotAPredicate) continue;
     const PredicateWait e = predicates_[d.predicate];
     WaitNode* node = e.node;
     if (!node) continue;

@@ -106,8 +106,9 @@ class TaskScheduler final : public EngineModule {
   struct DueWait {
     std::uint64_t seq;
     task_detail::WaitCore* node;  // null for a predicate, read from its list when its turn comes
-    std::uint32_t predicate;
+    std::uint32_t predicate;      // kNotAPredicate for a delay (whose node is null once it left)
   };
+  static constexpr std::uint32_t kNotAPredicate = static_cast<std::uint32_t>(-1);
   // Where a wait is (WaitCore::queue) while it is Timed.
   enum : std::uint8_t {
     kFixedList = 0,

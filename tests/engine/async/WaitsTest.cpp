@@ -104,6 +104,40 @@ TEST(Waits, WaitsDueTogetherResumeInTheOrderTheyBeganWhateverTheirKind) {
   EXPECT_EQ(rec.Joined(), "a1 b1 c1 d1 flag1 a2 b2 c2 d2 a3 b3 c3 d3 a4 b4 c4 d4");
 }
 
+Task<> StopAfterAFrame(const TaskHandle* other, bool useToken) {
+  if (useToken) {
+    co_await NextFrame(CancellationToken{});
+  } else {
+    co_await NextFrame();
+  }
+  other->Stop();
+}
+
+Task<> MarkAfterADelay(bool* marked, bool useToken) {
+  if (useToken) {
+    co_await Delay(0.0f, DelayType::Scaled, CancellationToken{});
+  } else {
+    co_await Delay(0.0f);
+  }
+  *marked = true;
+}
+
+// A task that resumes first in a frame can stop one whose wait falls due later in that frame.
+TEST(Waits, ATaskStoppedByOneResumedBeforeItInTheFrameDoesNotGoOn) {
+  for (bool useToken : {false, true}) {
+    SCOPED_TRACE(useToken);
+    GameTestContext ctx;
+    TaskHandle victim;
+    bool marked = false;
+    TaskHandle stopper = RunDetached(StopAfterAFrame(&victim, useToken));
+    victim = RunDetached(MarkAfterADelay(&marked, useToken));
+    ctx.Frames(3);
+    EXPECT_FALSE(marked);
+    EXPECT_FALSE(victim.running());
+    EXPECT_FALSE(stopper.running());
+  }
+}
+
 TEST(Waits, DelaysCountScaledOrRealTime) {
   struct Case {
     float scale;
