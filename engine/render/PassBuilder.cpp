@@ -323,18 +323,18 @@ void PassBuilder::Build(Camera& camera, bool overlay, RenderTexture* target, int
       const GeometryBuffer* g;
       auto id = static_cast<std::uint64_t>(sr->GetInstanceID());
       bool visible = true;
-      if (sr->skinning()) {
-        Bounds box = TransformBounds(sr->transform()->localToWorldMatrix(), sr->skinnedBounds());
+      const std::vector<Matrix4x4>* skin = sr->skinning() ? &sr->skinMatrices() : nullptr;
+      if (skin) {
+        Bounds box = TransformBounds(sr->transform()->localToWorldMatrix(), sr->skinnedBounds(*skin));
         visible = inView(box);
         if (!visible && !castsInReach(box)) continue;
       }
-      if (sr->skinning() && mesh->bindposes().size() <= kMaxDrawBones) {
+      if (skin && mesh->bindposes().size() <= kMaxDrawBones) {
         // The bones move the vertices as they are drawn: only the blend shapes are applied here.
         g = &cache.Get(id, sr->shapeVersion(), *mesh, &sr->shapedVertices(), &sr->shapedNormals(), true);
-        const auto& skin = sr->skinMatrices();
         auto first = static_cast<std::uint32_t>(pass.bones.size());
-        pass.bones.insert(pass.bones.end(), skin.begin(), skin.end());
-        addSubmeshes(*renderer, *g, *mesh, visible, first, static_cast<std::uint32_t>(skin.size()));
+        pass.bones.insert(pass.bones.end(), skin->begin(), skin->end());
+        addSubmeshes(*renderer, *g, *mesh, visible, first, static_cast<std::uint32_t>(skin->size()));
         continue;
       }
       if (sr->deformed()) {

@@ -180,11 +180,10 @@ const std::vector<Matrix4x4>& SkinnedMeshRenderer::skinMatrices() const {
   return run_->skin_;
 }
 
-Bounds SkinnedMeshRenderer::skinnedBounds() const {
+Bounds SkinnedMeshRenderer::skinnedBounds(const std::vector<Matrix4x4>& skin) const {
   if (!mesh_) return Bounds();
   if (!skinning()) return localBounds();
   Reshape();
-  const auto& skin = skinMatrices();
   const auto& verts = run_->shapedVertices_;
   const auto& bw = mesh_->boneWeights();
   const int bones = static_cast<int>(skin.size());

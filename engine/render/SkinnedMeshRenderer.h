@@ -57,8 +57,9 @@ class SkinnedMeshRenderer : public Renderer {
   Bounds localBounds() const override;
   // A box in this renderer's space that holds the skinned mesh as the bones hold it now, without
   // skinning a vertex: each bone's box of the vertices it moves, carried by that bone. Looser than
-  // localBounds(), cheap enough for every frame's culling.
-  Bounds skinnedBounds() const;
+  // localBounds(), cheap enough for every frame's culling. `skin` is skinMatrices() as they are now.
+  Bounds skinnedBounds(const std::vector<Matrix4x4>& skin) const;
+  Bounds skinnedBounds() const { return skinnedBounds(skinMatrices()); }
 
   void OnCloned(const CloneMap& map) override;
 
