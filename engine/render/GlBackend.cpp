@@ -208,6 +208,12 @@ struct GlBackend::Impl {
   void UseProgram(GLuint p) {
     if (state.program != p) gl.UseProgram(state.program = p);
   }
+  // The whole of `data` into the buffer bound at `target`.
+  template <class T>
+  void BufferVector(GLenum target, const std::vector<T>& data, GLenum usage) {
+    gl.BufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), usage);
+  }
+
   void BindVao(GLuint v) {
     if (state.vao != v) gl.BindVertexArray(state.vao = v);
   }
@@ -398,10 +404,8 @@ struct GlBackend::Impl {
       BindVao(g.depthVao);
       gl.BindBuffer(GL_ARRAY_BUFFER, g.depthVbo);
     }
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(depthVertices.size() * sizeof(DepthVertex)), depthVertices.data(),
-                  GL_STATIC_DRAW);
-    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(depthIndices.size() * sizeof(std::uint32_t)),
-                  depthIndices.data(), GL_STATIC_DRAW);
+    BufferVector(GL_ARRAY_BUFFER, depthVertices, GL_STATIC_DRAW);
+    BufferVector(GL_ELEMENT_ARRAY_BUFFER, depthIndices, GL_STATIC_DRAW);
     g.depthVersion = src.version;
     return g.depthVao;
   }
@@ -409,12 +413,10 @@ struct GlBackend::Impl {
   void Upload(GpuGeometry& g, const GeometryBuffer& src, GLenum usage) {
     BindVao(g.vao);
     gl.BindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(src.vertices.size() * sizeof(RenderVertex)), src.vertices.data(),
-                  usage);
+    BufferVector(GL_ARRAY_BUFFER, src.vertices, usage);
     // The indices stay when only the vertices moved (a skinned mesh bending); 0 means unknown.
     if (src.indexVersion == 0 || src.indexVersion != g.indexVersion) {
-      gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(src.indices.size() * sizeof(std::uint32_t)),
-                    src.indices.data(), usage);
+      BufferVector(GL_ELEMENT_ARRAY_BUFFER, src.indices, usage);
       g.indexVersion = src.indexVersion;
       // The bones and weights change with the indices (a new mesh), not as the mesh bends.
       if (!src.skin.empty()) UploadSkin(g, src, usage);
@@ -440,7 +442,7 @@ struct GlBackend::Impl {
     } else {
       gl.BindBuffer(GL_ARRAY_BUFFER, g.skinVbo);
     }
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(src.skin.size() * sizeof(SkinVertex)), src.skin.data(), usage);
+    BufferVector(GL_ARRAY_BUFFER, src.skin, usage);
   }
 
   GpuGeometry& Geometry(const GeometryBuffer& src) {
@@ -642,10 +644,8 @@ struct GlBackend::Impl {
     gl.Uniform2f(flatSize, static_cast<float>(targetWidth), static_cast<float>(targetHeight));
     BindVao(stream2D.vao);
     gl.BindBuffer(GL_ARRAY_BUFFER, stream2D.vbo);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadVertices.size() * sizeof(Vertex2D)), uploadVertices.data(),
-                  GL_STREAM_DRAW);
-    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadIndices.size() * sizeof(std::uint32_t)),
-                  uploadIndices.data(), GL_STREAM_DRAW);
+    BufferVector(GL_ARRAY_BUFFER, uploadVertices, GL_STREAM_DRAW);
+    BufferVector(GL_ELEMENT_ARRAY_BUFFER, uploadIndices, GL_STREAM_DRAW);
     Rect scissor;
     bool scissorSet = false;
     for (std::size_t b = 0; b < batchCount; ++b) {
