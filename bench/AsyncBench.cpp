@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -152,3 +153,69 @@ static void BM_Frame1000OwnedTasks(benchmark::State& state) {
   duz::bench::StepFrames(state, e, kFrame);
 }
 BENCHMARK(BM_Frame1000OwnedTasks)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// The engine's frames and the floor's stepped in turn, a few of each timed together (the one
+// going first alternates), so that both meet the same load of the machine and the ratio holds
+// on a busy one, while each keeps its data in the cache for its own frames.
+void FramesInTurn(benchmark::State& state, engine::Engine& e, BareLoop& loop) {
+  constexpr int kRun = 8;
+  for (int i = 0; i < 3; ++i) {
+    e.Step(kFrame);
+    loop.Frame();
+  }
+  using Clock = std::chrono::steady_clock;
+  Clock::duration projectTime{}, floorTime{};
+  long before = duz::bench::Allocations().load();
+  std::int64_t rounds = 0;
+  const auto project = [&] {
+    auto t0 = Clock::now();
+    for (int i = 0; i < kRun; ++i) e.Step(kFrame);
+    projectTime += Clock::now() - t0;
+  };
+  const auto floor = [&] {
+    auto t0 = Clock::now();
+    for (int i = 0; i < kRun; ++i) loop.Frame();
+    floorTime += Clock::now() - t0;
+  };
+  for (auto _ : state) {
+    if (rounds % 2 == 0) {
+      project();
+      floor();
+    } else {
+      floor();
+      project();
+    }
+    ++rounds;
+  }
+  state.counters["allocs/frame"] = duz::bench::PerFrame(before, rounds * kRun);
+  auto us = [rounds](Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(rounds * kRun);
+  };
+  state.counters["project_us"] = us(projectTime);
+  state.counters["floor_us"] = us(floorTime);
+  state.counters["ratio"] = us(projectTime) / us(floorTime);
+}
+
+}  // namespace
+
+static void BM_Frame1000NextFrameTasks_InTurn(benchmark::State& state) {
+  engine::Log::SetConsole(false);
+  engine::Engine e;
+  for (int i = 0; i < kTasks; ++i) engine::RunDetached(NextFrameLoop());
+  BareLoop loop;
+  for (int i = 0; i < kTasks; ++i) BareNextFrameLoop(loop);
+  FramesInTurn(state, e, loop);
+}
+BENCHMARK(BM_Frame1000NextFrameTasks_InTurn)->Unit(benchmark::kMicrosecond);
+
+static void BM_Frame1000DelayTasks_InTurn(benchmark::State& state) {
+  engine::Log::SetConsole(false);
+  engine::Engine e;
+  for (int i = 0; i < kTasks; ++i) engine::RunDetached(DelayLoop(0.1f + 0.9f * static_cast<float>(i) / kTasks));
+  BareLoop loop;
+  for (int i = 0; i < kTasks; ++i) BareDelayLoop(loop, 0.1 + 0.9 * static_cast<double>(i) / kTasks);
+  FramesInTurn(state, e, loop);
+}
+BENCHMARK(BM_Frame1000DelayTasks_InTurn)->Unit(benchmark::kMicrosecond);

@@ -82,6 +82,10 @@ struct RootState {
   bool killPending = false;
   bool ended = false;
   bool reportErrors = true;
+  // The scope can end the task (it has an owner, or was stopped before the task began). A stop
+  // later on kills every task of its scope at once, so a task without this needs only
+  // `killPending` asked when it resumes.
+  bool guarded = false;
   WaitList endWaiters;
 };
 
@@ -94,7 +98,8 @@ class WaitCore {
  public:
   enum class Where : std::uint8_t { None, Timed, Parked, External, Ready, Canceled };
 
-  WaitCore() = default;
+  // The rest is set when it suspends.
+  WaitCore() {}
   WaitCore(const WaitCore&) = delete;
   WaitCore& operator=(const WaitCore&) = delete;
   ~WaitCore() = default;
@@ -109,11 +114,14 @@ class WaitCore {
   void Leave();
 
   std::coroutine_handle<> handle;
-  RootState* root = nullptr;
-  std::uint32_t slot = 0;
+  RootState* root;
+  // A frame wait's order and due frame (the scheduler's other lists keep their own).
+  std::uint64_t seq;
+  std::int64_t frame;
+  std::uint32_t slot;
   Where where = Where::None;
-  std::uint8_t queue = 0;  // which of the scheduler's lists, while Timed
-  bool full = false;  // a WaitNode, which may hold a token, an error or a park
+  std::uint8_t queue;  // which of the scheduler's lists, while Timed
+  bool full = false;   // a WaitNode, which may hold a token, an error or a park
 };
 
 // The suspended state of a wait that takes a token, parks or can end with an error. Where it

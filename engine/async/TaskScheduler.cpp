@@ -115,6 +115,8 @@ TaskScheduler* TaskScheduler::current_ = nullptr;
 
 TaskScheduler::TaskScheduler(Engine& engine) : engine_(engine) {
   current_ = this;
+  frames_[1].queue = kFrameList + 1;
+  frames_[0].queue = kFrameList;
   engine.AddHook(Phase::FixedWaits, [this] { RunTimed(kFixedList); });
   engine.AddHook(Phase::TaskResume, [this] {
     ResumeCanceled();
@@ -159,8 +161,8 @@ std::size_t TaskScheduler::waitCount() const {
   for (const auto& list : timed_) {
     for (const Timed& e : list) n += e.node != nullptr;
   }
-  for (const auto& list : frames_) {
-    for (const FrameWait& e : list) n += e.node != nullptr;
+  for (const FrameList& list : frames_) {
+    for (const WaitCore* node : list.waits) n += node != nullptr;
   }
   for (const DelayWait& e : incoming_) n += e.node != nullptr;
   n += scaled_.size() + unscaled_.size();
@@ -187,6 +189,7 @@ std::shared_ptr<RootState> TaskScheduler::Start(std::coroutine_handle<> frame, t
   roots_.push_back(root);
   ++liveRoots_;
   Scope& s = *root->scope;
+  root->guarded = s.owner || s.stopped;
   // The owner's destruction is what asks for the sweep that ends the task.
   if (s.owner) s.owner->watched = true;
   if (s.sequence) {
@@ -328,7 +331,7 @@ void TaskScheduler::Unlink(WaitCore* node) {
           break;
         case kFrameList:
         case kFrameList + 1:
-          frames_[node->queue - kFrameList][node->slot].node = nullptr;
+          frames_[node->queue - kFrameList].waits[node->slot] = nullptr;
           break;
         case kIncomingList:
           incoming_[node->slot].node = nullptr;
@@ -439,20 +442,18 @@ void TaskScheduler::CollectDue() {
 }
 
 // A frame wait not yet due (begun in this frame, or counting several) goes on waiting.
-[[gnu::always_inline]] inline void TaskScheduler::ResumeFrameWait(std::vector<FrameWait>& walked, std::size_t index, std::int64_t frame) {
-  FrameWait& e = walked[index];
-  WaitCore* node = e.node;
+[[gnu::always_inline]] inline void TaskScheduler::ResumeFrameWait(WaitCore** entry, std::int64_t frame) {
+  WaitCore* node = *entry;
   if (!node) return;
-  e.node = nullptr;
-  if (frame >= e.frame) {
-    ResumeDue(node, e.seq);
+  *entry = nullptr;
+  if (frame >= node->frame) {
+    ResumeDue(node, node->seq);
     return;
   }
-  std::vector<FrameWait>& in = frames_[framesIn_];
-  node->queue = static_cast<std::uint8_t>(kFrameList + framesIn_);
-  node->slot = static_cast<std::uint32_t>(in.size());
-  if (!in.empty() && e.seq < in.back().seq) framesUnsorted_[framesIn_] = true;
-  in.push_back({node, e.seq, e.frame});
+  FrameList& in = *framesIn_;
+  node->queue = in.queue;
+  node->slot = static_cast<std::uint32_t>(in.waits.size());
+  in.waits.push_back(node);
 }
 
 // Resume written out in full, as every wait of the resume point passes here.
@@ -461,7 +462,7 @@ void TaskScheduler::CollectDue() {
   if (node->full) static_cast<WaitNode*>(node)->UnlinkToken();
   reuseSeq_ = seq;
   RootState* root = node->root;
-  if (root->killPending || root->scope->Dead()) {
+  if (root->killPending || (root->guarded && root->scope->Dead())) {
     Kill(root);
   } else {
     ++root->running;
@@ -471,26 +472,31 @@ void TaskScheduler::CollectDue() {
   reuseSeq_ = kNoSeq;
 }
 
+void TaskScheduler::SortFrames(std::vector<WaitCore*>& waits) {
+  const auto bySeq = [](const WaitCore* a, const WaitCore* b) { return a->seq < b->seq; };
+  waits.erase(std::remove(waits.begin(), waits.end(), nullptr), waits.end());
+  if (!std::is_sorted(waits.begin(), waits.end(), bySeq)) std::sort(waits.begin(), waits.end(), bySeq);
+  for (std::size_t i = 0; i < waits.size(); ++i) waits[i]->slot = static_cast<std::uint32_t>(i);
+}
+
 void TaskScheduler::RunResumePoint() {
   CollectDue();
-  const std::uint8_t walk = framesIn_;
-  framesIn_ ^= 1;
-  std::vector<FrameWait>& walked = frames_[walk];
-  if (framesUnsorted_[walk]) {
-    framesUnsorted_[walk] = false;
-    std::sort(walked.begin(), walked.end(), [](const FrameWait& a, const FrameWait& b) { return a.seq < b.seq; });
-    for (std::size_t i = 0; i < walked.size(); ++i) {
-      if (walked[i].node) walked[i].node->slot = static_cast<std::uint32_t>(i);
-    }
+  FrameList& walkedList = *framesIn_;
+  framesIn_ = &frames_[framesIn_ == &frames_[0] ? 1 : 0];
+  std::vector<WaitCore*>& walked = walkedList.waits;
+  if (walkedList.unsorted) {
+    walkedList.unsorted = false;
+    SortFrames(walked);
   }
   const TimeState& t = engine_.time();
   const std::int64_t frame = t.frameCount;
+  inResumePoint_ = true;
   // Two lists in the order of `seq`, merged; neither grows while this runs.
-  const std::size_t frameCount = walked.size();
-  std::size_t f = 0;
+  WaitCore** f = walked.data();
+  WaitCore** const frameEnd = f + walked.size();
   for (std::size_t i = 0; i < due_.size(); ++i) {
     // Read again after the frame waits before it resumed: one of them may have ended its task.
-    for (const std::uint64_t seq = due_[i].seq; f < frameCount && walked[f].seq < seq; ++f) ResumeFrameWait(walked, f, frame);
+    for (const std::uint64_t seq = due_[i].seq; f != frameEnd && (!*f || (*f)->seq < seq); ++f) ResumeFrameWait(f, frame);
     const DueWait d = due_[i];
     if (d.node) {
       due_[i].node = nullptr;
@@ -525,7 +531,8 @@ void TaskScheduler::RunResumePoint() {
     predicates_[d.predicate].node = nullptr;
     ResumeDue(node, d.seq);
   }
-  for (; f < frameCount; ++f) ResumeFrameWait(walked, f, frame);
+  for (; f != frameEnd; ++f) ResumeFrameWait(f, frame);
+  inResumePoint_ = false;
   walked.clear();
   due_.clear();
   std::size_t out = 0;

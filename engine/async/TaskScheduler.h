@@ -48,13 +48,13 @@ class TaskScheduler final : public EngineModule {
     AddFrames(node, count > 1.0 ? static_cast<std::int64_t>(count) : 1);
   }
   [[gnu::always_inline]] void AddFrames(task_detail::WaitCore* node, std::int64_t count) {
-    std::vector<FrameWait>& in = frames_[framesIn_];
+    FrameList& in = *framesIn_;
     node->where = task_detail::WaitCore::Where::Timed;
-    node->queue = static_cast<std::uint8_t>(kFrameList + framesIn_);
-    node->slot = static_cast<std::uint32_t>(in.size());
-    const std::uint64_t seq = TakeSeq();
-    if (!in.empty() && seq < in.back().seq) framesUnsorted_[framesIn_] = true;
-    in.push_back({node, seq, engine_.time().frameCount + count});
+    node->queue = in.queue;
+    node->slot = static_cast<std::uint32_t>(in.waits.size());
+    node->seq = TakeSeq();
+    node->frame = engine_.time().frameCount + count;
+    in.waits.push_back(node);
   }
   // Scaled or unscaled time: `seconds` on.
   void AddDelay(task_detail::WaitCore* node, task_detail::WaitKind kind, double seconds);
@@ -82,10 +82,13 @@ class TaskScheduler final : public EngineModule {
   // Waits of the task resume point. Those due in one pass resume in the order of `seq`: the
   // order they began waiting, where a wait begun by a resumed task (the first it begins there)
   // takes the place of the wait it resumed from, so a task waiting in a loop keeps its turn.
-  struct FrameWait {
-    task_detail::WaitCore* node;
-    std::uint64_t seq;
-    std::int64_t frame;
+  // Frame waits keep their `seq` and due frame in the wait itself.
+  struct FrameList {
+    std::vector<task_detail::WaitCore*> waits;
+    std::uint8_t queue = 0;  // kFrameList or the one after it
+    // Perhaps out of `seq` order: a wait took a new number while the pass ran, so the waits
+    // that later kept the place of the ones they resumed from come after it.
+    bool unsorted = false;
   };
   struct DelayWait {
     double due;
@@ -128,11 +131,13 @@ class TaskScheduler final : public EngineModule {
   void RunTimed(std::uint8_t list);
   void RunResumePoint();
   void CollectDue();
-  void ResumeFrameWait(std::vector<FrameWait>& walked, std::size_t index, std::int64_t frame);
+  void ResumeFrameWait(task_detail::WaitCore** entry, std::int64_t frame);
+  void SortFrames(std::vector<task_detail::WaitCore*>& waits);
   void ResumeDue(task_detail::WaitCore* node, std::uint64_t seq);
   [[gnu::always_inline]] std::uint64_t TakeSeq() {
-    if (reuseSeq_ == kNoSeq) return nextSeq_++;
-    return std::exchange(reuseSeq_, kNoSeq);
+    if (reuseSeq_ != kNoSeq) return std::exchange(reuseSeq_, kNoSeq);
+    if (inResumePoint_) framesIn_->unsorted = true;
+    return nextSeq_++;
   }
   std::vector<DelayWait>& Heap(std::uint8_t list) { return list == kScaledHeap ? scaled_ : unscaled_; }
   void HeapPush(std::uint8_t list, const DelayWait& wait);
@@ -156,11 +161,11 @@ class TaskScheduler final : public EngineModule {
   // The place of the wait being resumed: the next wait its task begins in that list takes it,
   // so a task waiting in a loop keeps its place and the list neither grows nor moves.
   std::size_t freedSlot_[2] = {kNoSlot, kNoSlot};
-  // Frame waits begun since the last pass go to `frames_[framesIn_]`; a pass walks that vector
-  // in place while new ones go to the other, so a wait keeps the slot it was given.
-  std::vector<FrameWait> frames_[2];
-  std::uint8_t framesIn_ = 0;
-  bool framesUnsorted_[2] = {false, false};  // out of `seq` order (a wait that kept its place)
+  // Frame waits begun since the last pass go to `*framesIn_`; a pass walks that list in place
+  // while new ones go to the other, so a wait keeps the slot it was given.
+  FrameList frames_[2];
+  FrameList* framesIn_ = &frames_[0];
+  bool inResumePoint_ = false;
   // Delays wait here from the frame they began in until the next pass, then in a heap of due
   // times (ties broken by `seq`) for their kind of time.
   std::vector<DelayWait> incoming_, incomingWalked_, scaled_, unscaled_;

@@ -23,31 +23,46 @@ namespace task_detail {
 
 // A frame wait or a delay without a token: nothing can cancel it or fail it, so it is only the
 // scheduler's part of a wait and its resumption checks nothing.
-class PlainTimedAwaiter {
+class PlainFrameAwaiter {
  public:
-  PlainTimedAwaiter(WaitKind kind, double amount)
-      : amount_(amount), frames_(amount > 1.0 ? static_cast<std::int64_t>(amount) : 1), kind_(kind) {}
-  PlainTimedAwaiter(const PlainTimedAwaiter&) = delete;
-  PlainTimedAwaiter& operator=(const PlainTimedAwaiter&) = delete;
-  ~PlainTimedAwaiter() {
+  explicit PlainFrameAwaiter(int count) : frames_(count > 1 ? count : 1) {}
+  PlainFrameAwaiter(const PlainFrameAwaiter&) = delete;
+  PlainFrameAwaiter& operator=(const PlainFrameAwaiter&) = delete;
+  ~PlainFrameAwaiter() {
     if (core_.where != WaitCore::Where::None) core_.Leave();
   }
   bool await_ready() const noexcept { return false; }
   template <class P>
   [[gnu::always_inline]] void await_suspend(std::coroutine_handle<P> h) {
     core_.Suspend(h);
-    if (kind_ == WaitKind::Frames) {
-      TaskScheduler::Get().AddFrames(&core_, frames_);
-    } else {
-      TaskScheduler::Get().AddDelay(&core_, kind_, amount_);
-    }
+    TaskScheduler::Get().AddFrames(&core_, std::int64_t{frames_});
   }
   void await_resume() const noexcept {}
 
  private:
   WaitCore core_;
-  double amount_;
-  std::int64_t frames_;  // at least one
+  int frames_;  // at least one
+};
+
+class PlainDelayAwaiter {
+ public:
+  PlainDelayAwaiter(WaitKind kind, double seconds) : seconds_(seconds), kind_(kind) {}
+  PlainDelayAwaiter(const PlainDelayAwaiter&) = delete;
+  PlainDelayAwaiter& operator=(const PlainDelayAwaiter&) = delete;
+  ~PlainDelayAwaiter() {
+    if (core_.where != WaitCore::Where::None) core_.Leave();
+  }
+  bool await_ready() const noexcept { return false; }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    core_.Suspend(h);
+    TaskScheduler::Get().AddDelay(&core_, kind_, seconds_);
+  }
+  void await_resume() const noexcept {}
+
+ private:
+  WaitCore core_;
+  double seconds_;
   WaitKind kind_;
 };
 
@@ -127,14 +142,14 @@ class BoundedPredicateAwaiter : public TimedAwaiter {
 }  // namespace task_detail
 
 // `seconds` of scaled game time (stops at time scale 0).
-inline task_detail::PlainTimedAwaiter Delay(float seconds) {
-  return task_detail::PlainTimedAwaiter(task_detail::WaitKind::Scaled, seconds);
+inline task_detail::PlainDelayAwaiter Delay(float seconds) {
+  return task_detail::PlainDelayAwaiter(task_detail::WaitKind::Scaled, seconds);
 }
 inline task_detail::TimedAwaiter Delay(float seconds, CancellationToken token) {
   return task_detail::TimedAwaiter(task_detail::WaitKind::Scaled, seconds, std::move(token));
 }
-inline task_detail::PlainTimedAwaiter Delay(float seconds, DelayType type) {
-  return task_detail::PlainTimedAwaiter(
+inline task_detail::PlainDelayAwaiter Delay(float seconds, DelayType type) {
+  return task_detail::PlainDelayAwaiter(
       type == DelayType::Scaled ? task_detail::WaitKind::Scaled : task_detail::WaitKind::Unscaled, seconds);
 }
 inline task_detail::TimedAwaiter Delay(float seconds, DelayType type, CancellationToken token) {
@@ -143,15 +158,15 @@ inline task_detail::TimedAwaiter Delay(float seconds, DelayType type, Cancellati
                                    seconds, std::move(token));
 }
 // The next frame's task resume point.
-inline task_detail::PlainTimedAwaiter NextFrame() {
-  return task_detail::PlainTimedAwaiter(task_detail::WaitKind::Frames, 1.0);
+inline task_detail::PlainFrameAwaiter NextFrame() {
+  return task_detail::PlainFrameAwaiter(1);
 }
 inline task_detail::TimedAwaiter NextFrame(CancellationToken token) {
   return task_detail::TimedAwaiter(task_detail::WaitKind::Frames, 1.0, std::move(token));
 }
 // `count` frames on (at least one).
-inline task_detail::PlainTimedAwaiter Frames(int count) {
-  return task_detail::PlainTimedAwaiter(task_detail::WaitKind::Frames, count);
+inline task_detail::PlainFrameAwaiter Frames(int count) {
+  return task_detail::PlainFrameAwaiter(count);
 }
 inline task_detail::TimedAwaiter Frames(int count, CancellationToken token) {
   return task_detail::TimedAwaiter(task_detail::WaitKind::Frames, count, std::move(token));
