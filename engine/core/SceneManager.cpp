@@ -108,6 +108,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
   return UnloadSceneAsync(s);
 }
 
+bool SceneManager::IsLoading() { return Engine::current().scenes_.loading(); }
+
 Scene SceneManager::GetActiveScene() { return Scene(Engine::current().scenes_.active()); }
 
 bool SceneManager::SetActiveScene(Scene scene) { return Engine::current().scenes_.SetActive(scene.handle()); }

@@ -34,6 +34,8 @@ class SceneManager {
   static Scene LoadScene(std::string_view nameOrPath, LoadSceneMode mode = LoadSceneMode::Single);
   static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene);
   static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view nameOrPath);
+  // A load was asked for and its scene is not built yet.
+  static bool IsLoading();
 
   static Scene GetActiveScene();
   static bool SetActiveScene(Scene scene);

@@ -175,6 +175,10 @@ void SceneOperations::UnloadNow(int handle) {
   unloadedEvent.Raise(unloaded);
 }
 
+bool SceneOperations::loading() const {
+  return std::any_of(pending_.begin(), pending_.end(), [](const auto& p) { return p->kind == Pending::Kind::Load; });
+}
+
 void SceneOperations::ProcessPending() {
   if (pending_.empty()) return;
   std::vector<std::unique_ptr<Pending>> ops;

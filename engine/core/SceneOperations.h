@@ -54,6 +54,8 @@ class SceneOperations {
 
   // The end of a frame: unloads, and loads whose time has come.
   void ProcessPending();
+  // A load was asked for and its scene is not built yet.
+  bool loading() const;
   // A dead root leaves its scene's list.
   void ForgetRoot(GameObject* root);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Guarded.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasRenderer.h"
@@ -103,7 +104,14 @@ void RenderSystem::RenderFrame() {
     DrawWithStack(*c, nullptr, w, h);
     any = true;
   }
-  if (!any) {
+  // Between a scene going and the next one being built no camera draws: the last picture a
+  // camera drew stays up whole instead of a black screen.
+  bool hold = !any && heldWidth_ == w && heldHeight_ == h && SceneManager::IsLoading();
+  if (any) {
+    heldWidth_ = w;
+    heldHeight_ = h;
+  } else if (!hold) {
+    heldWidth_ = heldHeight_ = 0;
     // Nothing renders: the screen shows black.
     CameraPass blank;
     blank.viewport = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
@@ -113,9 +121,11 @@ void RenderSystem::RenderFrame() {
     blank.targetHeight = h;
     backend_->DrawPass(blank);
   }
-  ForEachHook([&](CanvasRenderer* c) {
-    CallGuarded(typeid(*c), "RenderOverlay", [&] { c->RenderOverlay(backend_->painter()); });
-  });
+  if (!hold) {
+    ForEachHook([&](CanvasRenderer* c) {
+      CallGuarded(typeid(*c), "RenderOverlay", [&] { c->RenderOverlay(backend_->painter()); });
+    });
+  }
   backend_->EndTarget();
   ++framesDrawn_;
   frameDrawn_.Raise();

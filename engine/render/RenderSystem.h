@@ -21,7 +21,8 @@ class RenderTexture;
 // Drives the backend of one engine. In the Render phase of every frame it draws each base
 // camera that renders into a texture, then the screen: base cameras by depth, each followed by
 // its overlay stack (and the canvas hook for each), then the overlay canvases. Cameras in
-// some base camera's stack are drawn only there. Without a backend set it uses the null one.
+// some base camera's stack are drawn only there. While a scene loads and no camera draws on the
+// screen, the screen keeps the last picture a camera drew. Without a backend set it uses the null one.
 class RenderSystem : public EngineModule {
  public:
   explicit RenderSystem(Engine& engine);
@@ -74,6 +75,8 @@ class RenderSystem : public EngineModule {
   Ref<RenderTexture> active_;
   Event<> frameDrawn_;
   std::int64_t framesDrawn_ = 0;
+  // The size of the screen when a camera last drew on it; 0 once something else has.
+  int heldWidth_ = 0, heldHeight_ = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasRenderer.h"
@@ -176,6 +177,55 @@ TEST(GlRender, AnOffscreenContextDrawsWithoutAWindow) {
   auto shot = Screenshot::CaptureScreen();
   ASSERT_TRUE(shot);
   CheckFrame(*shot, scene.textWidth);
+  RenderSystem::Get().SetBackend(nullptr);
+}
+
+// A scene is unloaded and the next one asked for after it has gone, as the game reloads its
+// scene: in the frames before the next one is built no camera draws, and the screen keeps the
+// last picture instead of going black. Without a load on its way, or before any camera drew,
+// nothing on the screen is black.
+TEST(GlRender, WhileTheNextSceneLoadsTheLastPictureStaysUp) {
+  std::string error;
+  auto offscreen = OffscreenGl::Create(error);
+  if (!offscreen) GTEST_SKIP() << "no offscreen OpenGL context here: " << error;
+  GameTestContext ctx;
+  RenderSystem::Get().SetBackend(offscreen->CreateBackend(error));
+  ASSERT_STREQ(RenderSystem::Get().backend().name(), "gl") << error;
+  Screen::SetSize(64, 64);
+  auto sceneWithCamera = [](Color background) {
+    return [background] {
+      Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+      camera->SetClearFlags(CameraClearFlags::SolidColor);
+      camera->SetBackgroundColor(background);
+    };
+  };
+  SceneManager::Register("Scenes/HoldRed", sceneWithCamera(Color::red()));
+  SceneManager::Register("Scenes/HoldGreen", sceneWithCamera(Color::green()));
+  std::vector<Color32> seen;
+  auto frame = [&] {
+    ctx.Frame();
+    auto shot = Screenshot::CaptureScreen();
+    seen.push_back(shot ? shot->GetPixel32(32, 32) : Color32(1, 2, 3, 4));
+  };
+  frame();
+  ctx.LoadScene("Scenes/HoldRed", LoadSceneMode::Additive);
+  frame();
+  SceneManager::UnloadSceneAsync("Scenes/HoldRed");
+  frame();
+  SceneManager::LoadSceneAsync("Scenes/HoldGreen", LoadSceneMode::Additive);
+  frame();
+  frame();
+  frame();
+  SceneManager::UnloadSceneAsync("Scenes/HoldGreen");
+  frame();
+  frame();
+  const Color32 black(0, 0, 0, 255), red(255, 0, 0, 255), green(0, 255, 0, 255);
+  const std::vector<Color32> want = {black, red, red, red, red, green, green, black};
+  ASSERT_EQ(seen.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE("frame " + std::to_string(i));
+    ExpectColor(seen[i], want[i]);
+  }
   RenderSystem::Get().SetBackend(nullptr);
 }
 
