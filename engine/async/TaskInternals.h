@@ -15,6 +15,7 @@ namespace engine {
 
 class Component;
 struct LifeToken;
+class TaskScheduler;
 
 namespace task_detail {
 
@@ -75,6 +76,7 @@ struct RootState {
   std::coroutine_handle<> frame;  // the outermost coroutine, owned
   PromiseBase* promise = nullptr;
   std::shared_ptr<Scope> scope;
+  TaskScheduler* scheduler = nullptr;  // the one that started it
   std::size_t index = 0;  // in the scheduler's list
   std::size_t sequenceIndex = 0;  // in its list of sequences, when the scope is one
   int running = 0;        // on the call stack: never destroyed from under itself
@@ -82,10 +84,12 @@ struct RootState {
   bool killPending = false;
   bool ended = false;
   bool reportErrors = true;
-  // The scope can end the task (it has an owner, or was stopped before the task began). A stop
-  // later on kills every task of its scope at once, so a task without this needs only
-  // `killPending` asked when it resumes.
+  // What the scheduler asks of every resume in one test each. `guarded`: a kill is pending or
+  // the scope can end the task (it has an owner, or was stopped before the task began; a stop
+  // later on kills every task of its scope at once). `settle`: finished or a kill is pending,
+  // so the task ends once it stops running.
   bool guarded = false;
+  bool settle = false;
   WaitList endWaiters;
 };
 
@@ -121,7 +125,6 @@ class WaitCore {
   std::uint32_t slot;
   Where where = Where::None;
   std::uint8_t queue;  // which of the scheduler's lists, while Timed
-  bool full = false;   // a WaitNode, which may hold a token, an error or a park
 };
 
 // The suspended state of a wait that takes a token, parks or can end with an error. Where it
@@ -129,7 +132,7 @@ class WaitCore {
 // frame is destroyed.
 class WaitNode final : public WaitCore, public CancelListener, public ListHook<ParkTag> {
  public:
-  explicit WaitNode(CancellationToken token = {}) : token(std::move(token)) { full = true; }
+  explicit WaitNode(CancellationToken token = {}) : token(std::move(token)) {}
   WaitNode(const WaitNode&) = delete;
   WaitNode& operator=(const WaitNode&) = delete;
   ~WaitNode() {
@@ -146,6 +149,11 @@ class WaitNode final : public WaitCore, public CancelListener, public ListHook<P
   [[gnu::always_inline]] void Suspend(std::coroutine_handle<P> h) {
     WaitCore::Suspend(h);
     if (token.CanBeCanceled()) token.state()->Link(this);
+  }
+  // After the scheduler resumed it, which leaves the token to the wait.
+  void Resumed() {
+    UnlinkToken();
+    ThrowIfFailed();
   }
   // After resumption: throws OperationCanceledException or the error the wait ended with.
   void ThrowIfFailed() {

@@ -30,7 +30,10 @@ namespace task_detail {
 
 std::coroutine_handle<> PromiseBase::Completed() noexcept {
   if (continuation) return continuation;
-  if (root) root->finished = true;
+  if (root) {
+    root->finished = true;
+    root->settle = true;
+  }
   return std::noop_coroutine();
 }
 
@@ -115,8 +118,6 @@ TaskScheduler* TaskScheduler::current_ = nullptr;
 
 TaskScheduler::TaskScheduler(Engine& engine) : engine_(engine) {
   current_ = this;
-  frames_[1].queue = kFrameList + 1;
-  frames_[0].queue = kFrameList;
   engine.AddHook(Phase::FixedWaits, [this] { RunTimed(kFixedList); });
   engine.AddHook(Phase::TaskResume, [this] {
     ResumeCanceled();
@@ -183,6 +184,7 @@ std::shared_ptr<RootState> TaskScheduler::Start(std::coroutine_handle<> frame, t
   root->frame = frame;
   root->promise = &promise;
   root->scope = scope ? std::move(scope) : std::make_shared<Scope>();
+  root->scheduler = this;
   root->reportErrors = reportErrors;
   root->index = roots_.size();
   promise.root = root.get();
@@ -329,10 +331,15 @@ void TaskScheduler::Unlink(WaitCore* node) {
         case kEndList:
           timed_[node->queue][node->slot].node = nullptr;
           break;
-        case kFrameList:
-        case kFrameList + 1:
-          frames_[node->queue - kFrameList].waits[node->slot] = nullptr;
+        case kFrameList: {
+          std::vector<WaitCore*>& first = frames_[0].waits;
+          if (node->slot < first.size() && first[node->slot] == node) {
+            first[node->slot] = nullptr;
+          } else {
+            frames_[1].waits[node->slot] = nullptr;
+          }
           break;
+        }
         case kIncomingList:
           incoming_[node->slot].node = nullptr;
           break;
@@ -451,25 +458,25 @@ void TaskScheduler::CollectDue() {
     return;
   }
   FrameList& in = *framesIn_;
-  node->queue = in.queue;
   node->slot = static_cast<std::uint32_t>(in.waits.size());
   in.waits.push_back(node);
 }
 
-// Resume written out in full, as every wait of the resume point passes here.
+// Resume written out in full, as every wait of the resume point passes here. A wait with a
+// token lets go of it as it resumes (WaitNode::Resumed), or as its frame goes.
 [[gnu::always_inline]] inline void TaskScheduler::ResumeDue(WaitCore* node, std::uint64_t seq) {
   node->where = Where::None;
-  if (node->full) static_cast<WaitNode*>(node)->UnlinkToken();
   reuseSeq_ = seq;
   RootState* root = node->root;
-  if (root->killPending || (root->guarded && root->scope->Dead())) {
+  if (root->guarded && (root->killPending || root->scope->Dead())) {
     Kill(root);
   } else {
     ++root->running;
     node->handle.resume();
-    if (--root->running == 0 && !root->ended && (root->finished || root->killPending)) AfterResume(root);
+    // Nothing ends a task while it runs, so it has not ended yet.
+    if (--root->running == 0 && root->settle) AfterResume(root);
   }
-  reuseSeq_ = kNoSeq;
+  // `reuseSeq_` is left for the caller to clear before anything but another resume runs.
 }
 
 void TaskScheduler::SortFrames(std::vector<WaitCore*>& waits) {
@@ -504,6 +511,7 @@ void TaskScheduler::RunResumePoint() {
       continue;
     }
     if (d.predicate == kNotAPredicate) continue;
+    reuseSeq_ = kNoSeq;
     const PredicateWait e = predicates_[d.predicate];
     WaitNode* node = e.node;
     if (!node) continue;
@@ -532,6 +540,7 @@ void TaskScheduler::RunResumePoint() {
     ResumeDue(node, d.seq);
   }
   for (; f != frameEnd; ++f) ResumeFrameWait(f, frame);
+  reuseSeq_ = kNoSeq;
   inResumePoint_ = false;
   walked.clear();
   due_.clear();
@@ -661,6 +670,8 @@ void TaskScheduler::Kill(RootState* root) {
   if (root->ended) return;
   if (root->running > 0) {
     root->killPending = true;
+    root->guarded = true;
+    root->settle = true;
     sweepWanted_ = true;
     return;
   }

@@ -50,7 +50,7 @@ class TaskScheduler final : public EngineModule {
   [[gnu::always_inline]] void AddFrames(task_detail::WaitCore* node, std::int64_t count) {
     FrameList& in = *framesIn_;
     node->where = task_detail::WaitCore::Where::Timed;
-    node->queue = in.queue;
+    node->queue = kFrameList;
     node->slot = static_cast<std::uint32_t>(in.waits.size());
     node->seq = TakeSeq();
     node->frame = engine_.time().frameCount + count;
@@ -85,7 +85,6 @@ class TaskScheduler final : public EngineModule {
   // Frame waits keep their `seq` and due frame in the wait itself.
   struct FrameList {
     std::vector<task_detail::WaitCore*> waits;
-    std::uint8_t queue = 0;  // kFrameList or the one after it
     // Perhaps out of `seq` order: a wait took a new number while the pass ran, so the waits
     // that later kept the place of the ones they resumed from come after it.
     bool unsorted = false;
@@ -116,7 +115,7 @@ class TaskScheduler final : public EngineModule {
   enum : std::uint8_t {
     kFixedList = 0,
     kEndList = 1,
-    kFrameList = 2,  // and 3: the two vectors of `frames_`
+    kFrameList = 2,  // either of `frames_`: the one whose slot holds it
     kIncomingList = 4,
     kScaledHeap = 5,
     kUnscaledHeap = 6,
@@ -135,7 +134,8 @@ class TaskScheduler final : public EngineModule {
   void SortFrames(std::vector<task_detail::WaitCore*>& waits);
   void ResumeDue(task_detail::WaitCore* node, std::uint64_t seq);
   [[gnu::always_inline]] std::uint64_t TakeSeq() {
-    if (reuseSeq_ != kNoSeq) return std::exchange(reuseSeq_, kNoSeq);
+    if (reuseSeq_ != kNoSeq) [[likely]]
+      return std::exchange(reuseSeq_, kNoSeq);
     if (inResumePoint_) framesIn_->unsorted = true;
     return nextSeq_++;
   }

@@ -35,7 +35,7 @@ class PlainFrameAwaiter {
   template <class P>
   [[gnu::always_inline]] void await_suspend(std::coroutine_handle<P> h) {
     core_.Suspend(h);
-    TaskScheduler::Get().AddFrames(&core_, std::int64_t{frames_});
+    core_.root->scheduler->AddFrames(&core_, std::int64_t{frames_});
   }
   void await_resume() const noexcept {}
 
@@ -75,7 +75,7 @@ class TimedAwaiter {
   [[gnu::always_inline]] void await_suspend(std::coroutine_handle<P> h) {
     SuspendWith(h, nullptr, nullptr);
   }
-  void await_resume() { node_.ThrowIfFailed(); }
+  void await_resume() { node_.Resumed(); }
 
  protected:
   template <class P>
