@@ -9,6 +9,7 @@
 #include "core/save/SaveService.h"
 #include "core/scenes/SceneActivationHandler.h"
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
@@ -234,6 +235,24 @@ TEST_F(SceneServiceTest, TheGameSceneReloadWaitsForTheInterstitialWhenTheSetting
               std::string(c.interstitial ? "interstitial gamescenereloaded, " : "") +
                   "game unloaded Game, unloaded Game, game loaded Game, loaded Game, SetCurrentScene Game");
   }
+}
+
+// The loading panel goes with the game scene; the screen keeps its last picture only while a
+// load is on its way, so no frame of the reload may draw with neither.
+TEST_F(SceneServiceTest, TheGameSceneReloadLeavesNoFrameWithoutTheSceneOrItsLoad) {
+  Settle();
+  std::string bare;
+  auto hook = engine::Engine::current().AddHook(engine::Phase::Render, [&bare] {
+    if (!SceneService::IsSceneOpen("Tests/Game") && !engine::SceneManager::IsLoading()) {
+      bare += std::to_string(engine::Time::frameCount()) + " ";
+    }
+  });
+  ctx.recorder().Clear();
+  service->LoadGameScene(false);
+  Settle();
+  engine::Engine::current().RemoveHook(hook);
+  EXPECT_NE(ctx.recorder().Joined().find("game unloaded Game"), std::string::npos);
+  EXPECT_EQ(bare, "") << "frames drawn with no game scene and no load";
 }
 
 TEST_F(SceneServiceTest, TheGameSceneReloadWritesTheSaveBeforeItLoads) {
