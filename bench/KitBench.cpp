@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <sys/resource.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,14 @@ BENCHMARK(BM_BuildStadium)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 namespace {
+// CPU time of every thread of the process: software GL rasterises on threads of its own.
+double ProcessCpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
 // The kit's stadium with its cheering crowd and two teams of eleven lined up (the player among
 // them), drawn at 540x960 with the GL backend, seen from behind the play as the football
 // levels are. "fps" is the rate with the GPU work finished each frame; under xvfb-run it draws
@@ -143,6 +152,7 @@ void GlKitStadium(benchmark::State& state, bool outdoor) {
       }
     }
     auto t0 = std::chrono::steady_clock::now();
+    double cpu0 = ProcessCpuMs();
     std::int64_t frames = 0;
     for (auto _ : state) {
       e.Step(1.0f / 60.0f);
@@ -151,6 +161,7 @@ void GlKitStadium(benchmark::State& state, bool outdoor) {
     }
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / static_cast<double>(frames);
     state.counters["synced_ms"] = ms;
+    state.counters["all_threads_ms"] = (ProcessCpuMs() - cpu0) / static_cast<double>(frames);
     state.counters["fps"] = 1000.0 / ms;
     state.counters["triangles"] = triangles;
     state.counters["caster_triangles"] = casterTriangles;

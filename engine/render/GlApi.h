@@ -80,7 +80,8 @@ namespace engine {
   X(PFNGLREADBUFFERPROC, ReadBuffer)                                            \
   X(PFNGLCOLORMASKPROC, ColorMask)                                              \
   X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)                                    \
-  X(PFNGLFINISHPROC, Finish)
+  X(PFNGLFINISHPROC, Finish)                                                    \
+  X(PFNGLFLUSHPROC, Flush)
 
 // Every call through a member counts in `calls`, so a frame's GL traffic can be measured.
 struct GlApi {

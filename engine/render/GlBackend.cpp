@@ -932,7 +932,9 @@ struct GlBackend::Impl {
     return &p;
   }
 
-  void DrawItems(const CameraPass& pass, std::size_t begin, std::size_t end) {
+  // With `flushAt`, the draws so far are handed on once their indices reach it.
+  void DrawItems(const CameraPass& pass, std::size_t begin, std::size_t end, std::uint64_t flushAt = 0) {
+    std::uint64_t drawn = 0;
     for (std::size_t i = begin; i < end; ++i) {
       const DrawItem& item = pass.items[i];
       if (item.shadowOnly) continue;
@@ -974,6 +976,11 @@ struct GlBackend::Impl {
       SetDepthMask(!item.transparent);
       SetCull(item.cullBackFaces);
       Draw(static_cast<GLsizei>(item.indexCount), item.firstIndex);
+      drawn += item.indexCount;
+      if (flushAt && drawn >= flushAt) {
+        gl.Flush();
+        flushAt = 0;
+      }
     }
   }
 };
@@ -1127,8 +1134,14 @@ void GlBackend::DrawPass(const CameraPass& pass) {
   // The sky goes after what is opaque, only where nothing was drawn: software GL shades each of
   // its pixels, and most are hidden.
   std::size_t opaque = 0;
-  while (opaque < pass.items.size() && !pass.items[opaque].transparent) ++opaque;
-  m.DrawItems(pass, 0, opaque);
+  std::uint64_t opaqueIndices = 0;
+  for (; opaque < pass.items.size() && !pass.items[opaque].transparent; ++opaque) {
+    if (!pass.items[opaque].shadowOnly) opaqueIndices += pass.items[opaque].indexCount;
+  }
+  // Software GL bins the draws on this thread and rasterises them on its own threads only once
+  // they are handed on: handing on the first half of the opaque draws lets those threads work
+  // while the rest is binned.
+  m.DrawItems(pass, 0, opaque, opaqueIndices / 2);
   if (sky) {
     m.SetScissor(true);
     m.DrawSky(pass, true);
