@@ -258,13 +258,13 @@ bool Before(double dueA, std::uint64_t seqA, double dueB, std::uint64_t seqB) {
 }
 }  // namespace
 
-void TaskScheduler::HeapPlace(std::vector<DelayWait>& heap, std::size_t index, const DelayWait& wait) {
+void TaskScheduler::HeapPlace(std::vector<HeapWait>& heap, std::size_t index, const HeapWait& wait) {
   heap[index] = wait;
   wait.node->slot = static_cast<std::uint32_t>(index);
 }
 
-void TaskScheduler::HeapPush(std::uint8_t list, const DelayWait& wait) {
-  std::vector<DelayWait>& heap = Heap(list);
+void TaskScheduler::HeapPush(std::uint8_t list, const HeapWait& wait) {
+  std::vector<HeapWait>& heap = Heap(list);
   wait.node->queue = list;
   std::size_t i = heap.size();
   heap.push_back(wait);
@@ -278,8 +278,8 @@ void TaskScheduler::HeapPush(std::uint8_t list, const DelayWait& wait) {
 }
 
 void TaskScheduler::HeapRemove(std::uint8_t list, std::size_t index) {
-  std::vector<DelayWait>& heap = Heap(list);
-  const DelayWait last = heap.back();
+  std::vector<HeapWait>& heap = Heap(list);
+  const HeapWait last = heap.back();
   heap.pop_back();
   if (index == heap.size()) return;
   std::size_t i = index;
@@ -416,7 +416,7 @@ void TaskScheduler::CollectDue() {
     for (const DelayWait& e : incomingWalked_) {
       if (!e.node) continue;
       if (t.frameCount >= e.frame) {
-        HeapPush(e.kind == WaitKind::Scaled ? kScaledHeap : kUnscaledHeap, e);
+        HeapPush(e.kind == WaitKind::Scaled ? kScaledHeap : kUnscaledHeap, {e.due, e.seq, e.node});
       } else {
         e.node->slot = static_cast<std::uint32_t>(incoming_.size());
         incoming_.push_back(e);
@@ -425,10 +425,10 @@ void TaskScheduler::CollectDue() {
     incomingWalked_.clear();
   }
   for (std::uint8_t list : {kScaledHeap, kUnscaledHeap}) {
-    std::vector<DelayWait>& heap = Heap(list);
+    std::vector<HeapWait>& heap = Heap(list);
     const double now = (list == kScaledHeap ? t.time : t.unscaledTime) + kTimeEpsilon;
     while (!heap.empty() && now >= heap.front().due) {
-      const DelayWait e = heap.front();
+      const HeapWait e = heap.front();
       HeapRemove(list, 0);
       e.node->queue = kDueList;
       e.node->slot = static_cast<std::uint32_t>(due_.size());

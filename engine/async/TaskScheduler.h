@@ -96,6 +96,12 @@ class TaskScheduler final : public EngineModule {
     std::int64_t frame;
     task_detail::WaitKind kind;
   };
+  // A delay in its heap, which says its kind of time (small: the heap moves it on every level).
+  struct HeapWait {
+    double due;
+    std::uint64_t seq;
+    task_detail::WaitCore* node;
+  };
   struct PredicateWait {
     task_detail::WaitNode* node;
     std::uint64_t seq;
@@ -139,10 +145,10 @@ class TaskScheduler final : public EngineModule {
     if (inResumePoint_) framesIn_->unsorted = true;
     return nextSeq_++;
   }
-  std::vector<DelayWait>& Heap(std::uint8_t list) { return list == kScaledHeap ? scaled_ : unscaled_; }
-  void HeapPush(std::uint8_t list, const DelayWait& wait);
+  std::vector<HeapWait>& Heap(std::uint8_t list) { return list == kScaledHeap ? scaled_ : unscaled_; }
+  void HeapPush(std::uint8_t list, const HeapWait& wait);
   void HeapRemove(std::uint8_t list, std::size_t index);
-  void HeapPlace(std::vector<DelayWait>& heap, std::size_t index, const DelayWait& wait);
+  void HeapPlace(std::vector<HeapWait>& heap, std::size_t index, const HeapWait& wait);
   void DrainReady();
   void Sweep();
   bool SequenceGone() const;
@@ -168,7 +174,8 @@ class TaskScheduler final : public EngineModule {
   bool inResumePoint_ = false;
   // Delays wait here from the frame they began in until the next pass, then in a heap of due
   // times (ties broken by `seq`) for their kind of time.
-  std::vector<DelayWait> incoming_, incomingWalked_, scaled_, unscaled_;
+  std::vector<DelayWait> incoming_, incomingWalked_;
+  std::vector<HeapWait> scaled_, unscaled_;
   std::vector<PredicateWait> predicates_;
   std::vector<DueWait> due_;
   std::uint64_t nextSeq_ = 1;
