@@ -23,45 +23,44 @@ namespace task_detail {
 
 // A frame wait or a delay without a token: nothing can cancel it or fail it, so it is only the
 // scheduler's part of a wait and its resumption checks nothing.
-class PlainFrameAwaiter {
+class PlainAwaiter {
  public:
-  explicit PlainFrameAwaiter(int count) : frames_(count > 1 ? count : 1) {}
-  PlainFrameAwaiter(const PlainFrameAwaiter&) = delete;
-  PlainFrameAwaiter& operator=(const PlainFrameAwaiter&) = delete;
-  ~PlainFrameAwaiter() {
+  PlainAwaiter(const PlainAwaiter&) = delete;
+  PlainAwaiter& operator=(const PlainAwaiter&) = delete;
+  bool await_ready() const noexcept { return false; }
+  void await_resume() const noexcept {}
+
+ protected:
+  PlainAwaiter() = default;
+  ~PlainAwaiter() {
     if (core_.where != WaitCore::Where::None) core_.Leave();
   }
-  bool await_ready() const noexcept { return false; }
+  WaitCore core_;
+};
+
+class PlainFrameAwaiter : public PlainAwaiter {
+ public:
+  explicit PlainFrameAwaiter(int count) : frames_(count > 1 ? count : 1) {}
   template <class P>
   [[gnu::always_inline]] void await_suspend(std::coroutine_handle<P> h) {
     core_.Suspend(h);
     core_.root->scheduler->AddFrames(&core_, std::int64_t{frames_});
   }
-  void await_resume() const noexcept {}
 
  private:
-  WaitCore core_;
   int frames_;  // at least one
 };
 
-class PlainDelayAwaiter {
+class PlainDelayAwaiter : public PlainAwaiter {
  public:
   PlainDelayAwaiter(WaitKind kind, double seconds) : seconds_(seconds), kind_(kind) {}
-  PlainDelayAwaiter(const PlainDelayAwaiter&) = delete;
-  PlainDelayAwaiter& operator=(const PlainDelayAwaiter&) = delete;
-  ~PlainDelayAwaiter() {
-    if (core_.where != WaitCore::Where::None) core_.Leave();
-  }
-  bool await_ready() const noexcept { return false; }
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) {
     core_.Suspend(h);
     TaskScheduler::Get().AddDelay(&core_, kind_, seconds_);
   }
-  void await_resume() const noexcept {}
 
  private:
-  WaitCore core_;
   double seconds_;
   WaitKind kind_;
 };

@@ -198,5 +198,4 @@ void LayoutQueue::Control(int axis) {
   Record(was);
 }
 
-
 }  // namespace engine
